@@ -1,0 +1,12 @@
+# Makes the library sudoku_<name> of everything in src/<name>. The other arguments are what it links.
+function(add_floor name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+    endif()
+    add_library(sudoku_${name} STATIC ${sources})
+    target_include_directories(sudoku_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(sudoku_${name} ${ARGN})
+endfunction()

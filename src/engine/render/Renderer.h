@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawItem.h"
+
+inline namespace engine {
+
+/// Paints display lists, and keeps the rasterised texts and pictures that make it quick.
+/// An item gives the same pixels whatever area is being painted and whatever was painted before.
+class Renderer {
+public:
+    /// `artFolder` holds the SVG files.
+    explicit Renderer(std::string artFolder);
+    ~Renderer();
+
+    /// The pixels per canvas unit. What is drawn upright at this scale is copied pixel for pixel.
+    void SetPixelsPerUnit(float scale);
+    /// A tag such as "ja" or "zh-TW", which picks glyph forms and line-breaking rules.
+    void SetLanguage(const std::string& tag);
+
+    /// The pixels that the item may touch, within its clip.
+    platform::PixelRect Bounds(const DrawItem& item);
+    /// Repaints `area` with the items, back to front, over `background`.
+    void Paint(platform::PixelView target, platform::PixelRect area, Color background,
+               std::span<const DrawItem* const> items);
+
+    /// The room, in canvas units, that the text wants when it may be `maxWidth` wide. It fits a rectangle of that size.
+    Vec2 Measure(const Label& label, float maxWidth);
+    /// Whether the text is cut off in, or leaves, a rectangle of this size even after shrinking.
+    bool Overflows(const Label& label, Vec2 size);
+    /// Whether some character of the text is in no installed font.
+    bool HasMissingGlyphs(const Label& label);
+    bool HasFontFamily(const std::string& family);
+
+    /// A missing or malformed picture throws `platform::FatalError`, here and when it is painted.
+    Vec2 NaturalSize(const Sprite& sprite);
+    Bitmap Rasterize(const Sprite& sprite, int width, int height);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace engine

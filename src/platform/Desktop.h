@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+/// What the game asks of the programs around it. No shell is ever involved.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    /// Opens a web address in the browser. False when it could not be done.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    virtual bool OpenFile(const std::string& path) = 0;
+    virtual bool CopyToClipboard(const std::string& text) = 0;
+};
+
+std::unique_ptr<Desktop> OpenDesktop();
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Folders.h"
+#include "platform/Locale.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+
+namespace platform {
+
+inline constexpr std::string_view DEFAULT_PACKAGE_ID = "com.example.sudoku";
+
+/// The version name, such as "1.0.0".
+std::string_view AppVersion();
+
+/// The machine as the game sees it. One exists at a time, and `Machine()` is the way to it.
+class Platform {
+public:
+    struct Setup {
+        Folders folders;
+        std::string packageId{DEFAULT_PACKAGE_ID};
+        Locale locale{"en_US"};
+        std::uint64_t seed = 0;
+        /// Must outlive the platform.
+        Clock* clock = nullptr;
+        /// Left empty, these are the stand-ins of Headless.h.
+        std::unique_ptr<Audio> audio;
+        std::unique_ptr<Desktop> desktop;
+    };
+
+    /// Prepares the folders and claims the data folder. Throws `FatalError` when another copy of the game holds it.
+    explicit Platform(Setup setup);
+    ~Platform();
+
+    std::string AssetPath(std::string_view path) const;
+    bool HasAsset(std::string_view path) const;
+    /// Reads a file under assets/, such as "puzzles/easy.txt". Throws `FatalError` when it is missing.
+    std::string ReadAsset(std::string_view path) const;
+
+private:
+    struct Claim;
+    std::unique_ptr<Claim> claim;
+
+public:
+    const Folders folders;
+    const std::string packageId;
+    const Locale locale;
+    Clock& clock;
+    Random random;
+    Preferences preferences;
+    const std::unique_ptr<Audio> audio;
+    const std::unique_ptr<Desktop> desktop;
+};
+
+}  // namespace platform
+
+/// The living platform object: `Machine().clock.Today()`, `Machine().preferences.GetInt("key")`.
+platform::Platform& Machine();
