@@ -15,6 +15,11 @@ public:
     virtual bool CopyToClipboard(const std::string& text) = 0;
 };
 
+/// Only http and https addresses are handed to the browser.
+bool IsWebAddress(const std::string& url);
+/// The file:// address of a path, with its special characters escaped.
+std::string FileUri(const std::string& path);
+
 std::unique_ptr<Desktop> OpenDesktop();
 
 }  // namespace platform

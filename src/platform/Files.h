@@ -12,6 +12,8 @@ bool Exists(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
 /// Writes a temporary file, flushes it and renames it, so that a kill or a full disk leaves the old file whole.
 void WriteAtomically(const std::string& path, std::string_view bytes);
+/// The same without waiting for the disk. A kill still leaves one whole file; a power cut may leave the old one.
+void WriteAtomicallyUnflushed(const std::string& path, std::string_view bytes);
 void Append(const std::string& path, std::string_view bytes);
 /// Renames an unreadable file to `<path>.damaged`, so that what replaces it destroys nothing.
 void SetAsideAsDamaged(const std::string& path);

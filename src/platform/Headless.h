@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,10 @@ public:
     std::vector<std::string> played;
 
 private:
+    double SecondsOf(const std::string& path);
+
     const Clock& clock;
+    std::map<std::string, double> secondsByPath;
 };
 
 class RecordingDesktop final : public Desktop {

@@ -21,6 +21,8 @@ public:
     /// Finished JSON text, which the writer copies as it stands.
     struct Verbatim {
         std::string text;
+
+        bool operator==(const Verbatim&) const = default;
     };
     enum class Kind { Absent, Bool, Integer, Float, Double, String, Array, Object, Verbatim };
 
@@ -55,6 +57,8 @@ public:
 
     /// Adds or replaces a member; an absent node becomes an object.
     Json& Set(std::string key, Json member);
+    /// `Set` without the search, for filling a large object with keys that are known to differ.
+    Json& SetNew(std::string key, Json member);
     /// Appends an item; an absent node becomes an array.
     Json& Add(Json item);
 
@@ -86,9 +90,13 @@ public:
     /// Throws std::invalid_argument for an absent value or a number that is not finite.
     std::string ToString() const;
 
+    /// Numbers are equal when they are written alike, so a tree equals what its text reads back as.
     bool operator==(const Json& other) const;
 
 private:
+    class Reader;
+    class Writer;
+
     std::variant<std::monostate, bool, std::int64_t, float, double, std::string, std::vector<Json>, std::vector<Member>,
                  Verbatim>
         value;
@@ -97,4 +105,6 @@ private:
 struct Json::Member {
     std::string key;
     Json value;
+
+    bool operator==(const Member&) const = default;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,6 +26,12 @@ public:
     std::string FormatNumber(double value, int decimals, bool groupThousands = false) const;
 
 private:
+    struct Formats;
+
+    /// Made when they are first needed, since loading them would slow the start. For the main thread only.
+    Formats& LoadedFormats() const;
+
+    mutable std::shared_ptr<Formats> formats;
     std::string name;
     std::string language;
     bool traditionalChinese = false;

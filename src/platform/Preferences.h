@@ -23,7 +23,14 @@ public:
 private:
     using Value = std::variant<int, std::string>;
 
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Load();
+    void Set(std::string_view key, Value value);
+    void Write();
+
     std::string path;
+    bool lastWriteFailed = false;
     std::map<std::string, Value, std::less<>> values;
 };
 

@@ -1,0 +1,139 @@
+#include "platform/Locale.h"
+
+#include <glib.h>
+#include <unicode/dtptngen.h>
+#include <unicode/numberformatter.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/uloc.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+constexpr double MILLISECONDS_IN_DAY = 86'400'000;
+
+/// "zh-Hant" becomes "zh_hant", and "de_DE.UTF-8@euro" becomes "de_de".
+std::string PlainName(std::string_view name) {
+    std::string plain(name.substr(0, name.find_first_of(".@")));
+    for (char& letter : plain) letter = letter == '-' ? '_' : g_ascii_tolower(letter);
+    return plain;
+}
+
+bool IsKnownLanguage(std::string_view code) {
+    for (const char* const* known = uloc_getISOLanguages(); *known; ++known) {
+        if (code == *known) return true;
+    }
+    return false;
+}
+
+bool NamesTraditionalChinese(std::string_view name) {
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"zh_hant", "zh_tw", "zh_hk", "zh_mo"},
+                               [name](std::string_view start) { return name.starts_with(start); });
+}
+
+void Check(UErrorCode status) {
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("locale formatting failed: ") + u_errorName(status));
+}
+
+std::string ToUtf8(const icu::UnicodeString& text) {
+    std::string bytes;
+    return text.toUTF8String(bytes);
+}
+
+std::string Format(const icu::DateFormat& format, Date date) {
+    icu::UnicodeString text;
+    return ToUtf8(format.format(date.DaysSince({1970, 1, 1}) * MILLISECONDS_IN_DAY, text));
+}
+
+}  // namespace
+
+struct Locale::Formats {
+    explicit Formats(const std::string& name) : locale(name.c_str()) {
+        // The game's calendar pages are Gregorian, so their headings must be.
+        UErrorCode status = U_ZERO_ERROR;
+        locale.setKeywordValue("calendar", "gregorian", status);
+        if (U_FAILURE(status) || locale.isBogus()) locale = icu::Locale::getUS();
+    }
+
+    std::unique_ptr<icu::DateFormat> DateFormatOf(const icu::UnicodeString& pattern) const {
+        UErrorCode status = U_ZERO_ERROR;
+        auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
+        Check(status);
+        format->setTimeZone(*icu::TimeZone::getGMT());
+        return format;
+    }
+
+    /// The locale's short form, with the year in full.
+    icu::UnicodeString ShortDatePattern() const {
+        const std::unique_ptr<icu::DateFormat> format(
+            icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
+        icu::UnicodeString pattern = u"y-MM-dd";
+        if (const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format.get())) simple->toPattern(pattern);
+        return pattern.findAndReplace(u"yy", u"y");
+    }
+
+    icu::UnicodeString PatternOf(std::string_view skeleton) {
+        UErrorCode status = U_ZERO_ERROR;
+        if (!patterns) patterns.reset(icu::DateTimePatternGenerator::createInstance(locale, status));
+        Check(status);
+        return patterns->getBestPattern(icu::UnicodeString::fromUTF8(skeleton), status);
+    }
+
+    icu::Locale locale;
+    std::unique_ptr<icu::DateTimePatternGenerator> patterns;
+    std::unique_ptr<icu::DateFormat> shortDate;
+    std::map<std::string, std::unique_ptr<icu::DateFormat>> dateBySkeleton;
+};
+
+Locale::Locale(std::string_view localeName) : name(PlainName(localeName)), language(name.substr(0, name.find('_'))) {
+    if (!IsKnownLanguage(language)) {
+        name = "en_us";
+        language = "en";
+    }
+    traditionalChinese = NamesTraditionalChinese(name);
+}
+
+Locale Locale::OfSystem() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return Locale(value);
+    }
+    return Locale("C");
+}
+
+std::string Locale::ShortDate(Date date) const {
+    Formats& loaded = LoadedFormats();
+    if (!loaded.shortDate) loaded.shortDate = loaded.DateFormatOf(loaded.ShortDatePattern());
+    return Format(*loaded.shortDate, date);
+}
+
+std::string Locale::FormatDate(Date date, std::string_view skeleton) const {
+    Formats& loaded = LoadedFormats();
+    auto& format = loaded.dateBySkeleton[std::string(skeleton)];
+    if (!format) format = loaded.DateFormatOf(loaded.PatternOf(skeleton));
+    return Format(*format, date);
+}
+
+std::string Locale::FormatNumber(double value, int decimals, bool groupThousands) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(LoadedFormats().locale)
+                                        .precision(icu::number::Precision::fixedFraction(decimals))
+                                        .roundingMode(UNUM_ROUND_HALFUP)
+                                        .grouping(groupThousands ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF)
+                                        .sign(UNUM_SIGN_NEGATIVE)
+                                        .formatDouble(value, status)
+                                        .toString(status);
+    Check(status);
+    return ToUtf8(text);
+}
+
+Locale::Formats& Locale::LoadedFormats() const {
+    if (!formats) formats = std::make_shared<Formats>(name);
+    return *formats;
+}
+
+}  // namespace platform
