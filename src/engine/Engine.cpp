@@ -1,0 +1,234 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
+#include "platform/Errors.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+inline namespace engine {
+
+namespace {
+
+/// What has just moved is likely to move again, so the full frame rate lasts this long after the last change.
+constexpr double AWAKE_SECONDS = 0.07;
+/// A size that depends on a size that has just changed takes another pass.
+constexpr int MAX_LAYOUT_PASSES = 4;
+
+Engine* current = nullptr;
+
+}  // namespace
+
+void BuildWhole(const Action& build) {
+    Scheduler& scheduler = Engine::Current().GetScheduler();
+    scheduler.BeginBuild();
+    try {
+        build();
+    } catch (...) {
+        scheduler.AbandonBuild();
+        throw;
+    }
+    scheduler.EndBuild();
+}
+
+Engine::Engine()
+    : scheduler(std::make_unique<Scheduler>()),
+      tweener(std::make_unique<Tweener>()),
+      root(std::make_unique<Node>("canvas")),
+      canvas(std::make_unique<Canvas>(*root, Machine().AssetPath("art"))),
+      pointer(std::make_unique<Pointer>(*root)),
+      sceneRoot(&root->AddChild("scene")),
+      persistentRoot(&root->AddChild("persistent")) {
+    assert(!current && "only one engine may exist at a time");
+    current = this;
+}
+
+Engine::~Engine() {
+    root->children.clear();
+    tweener.reset();
+    scheduler.reset();
+    while (!runWide.empty()) runWide.pop_back();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(current && "no engine is running");
+    return *current;
+}
+
+void Engine::RegisterScene(std::string name, SceneBuilder build) {
+    scenes.emplace_back(std::move(name), std::move(build));
+}
+
+void Engine::LoadScene(std::string name) {
+    pendingScene = std::move(name);
+}
+
+void Engine::LoadPendingScene() {
+    if (pendingScene.empty()) return;
+    const std::string name = std::exchange(pendingScene, {});
+    const auto scene = std::ranges::find(scenes, name, &std::pair<std::string, SceneBuilder>::first);
+    if (scene == scenes.end()) return Log::Error("[Engine] There is no scene named {}", name);
+
+    sceneRoot->Destroy();
+    scheduler->RemoveDestroyed();
+    sceneName = name;
+    sceneRoot = &root->AddChild("scene");
+    sceneRoot->SetSiblingIndex(0);
+    sceneIsWhole = false;
+    BuildWhole([&] { scene->second(*sceneRoot); });
+    sceneIsWhole = true;
+}
+
+void Engine::Frame(float seconds) {
+    time.Advance(seconds);
+    LoadPendingScene();
+    scheduler->RunFirstFrames();
+
+    keysDown.clear();
+    pointer->BeginFrame();
+    for (const auto& event : std::exchange(input, {})) Attempt([&] { Dispatch(event); });
+
+    scheduler->RunFirstFrames();
+    tweener->Update();
+    scheduler->RunUpdates();
+    scheduler->ResumeDueRoutines();
+    scheduler->RunFirstFrames();
+    scheduler->RemoveDestroyed();
+
+    LayOut();
+    canvas->Draw();
+    if (!canvas->Painted().empty()) KeepAwake();
+    scheduler->ResumeEndOfFrameRoutines();
+    Machine().audio->Update();
+}
+
+void Engine::LayOut() {
+    for (int pass = 0; pass < MAX_LAYOUT_PASSES && (root->layoutDirty || root->childLayoutDirty); ++pass) {
+        Attempt([&] { root->LayOutTree(false); });
+        scheduler->RunFirstFrames();
+    }
+}
+
+void Engine::Post(const platform::InputEvent& event) {
+    input.push_back(event);
+}
+
+void Engine::Dispatch(const platform::InputEvent& event) {
+    using enum platform::InputEvent::Type;
+    const Vec2 point = CanvasToPixels().Inverse().Apply(Vec2{event.x, event.y});
+    switch (event.type) {
+        case PointerDown: return pointer->Press(point);
+        case PointerMove: return pointer->Move(point);
+        case PointerUp: return pointer->Release(point);
+        case Wheel: return pointer->Wheel(point, event.wheel);
+        case KeyDown: keysDown.push_back(event.key); return onKeyDown.Raise(event.key);
+        case Resized:
+        case Exposed: return canvas->RepaintAll();
+        case Paused:
+        case Resumed:
+            pointer->Cancel();
+            Machine().audio->SetSuspended(event.type == Paused);
+            return Broadcast([&](Component& component) { component.OnPause(event.type == Paused); });
+        case FocusGained:
+        case FocusLost: return Broadcast([&](Component& component) { component.OnFocus(event.type == FocusGained); });
+        case platform::InputEvent::Type::Quit: return Engine::Quit();
+    }
+}
+
+void Engine::Broadcast(const std::function<void(Component&)>& hook) {
+    std::vector<Component*> components;
+    root->VisitComponents([&](Component& component) { components.push_back(&component); });
+    for (Component* component : components) {
+        if (component->IsEnabled()) Attempt([&] { hook(*component); });
+    }
+}
+
+void Engine::Shutdown() {
+    // A scene that failed to load may hold half-read progress, which its hooks would write over the whole.
+    if (!std::exchange(sceneIsWhole, false)) return;
+    Broadcast([](Component& component) { component.OnQuit(); });
+    sceneRoot->DestroyChildren();
+    persistentRoot->DestroyChildren();
+    for (Component* component : sceneRoot->GetAll<Component>()) component->Destroy();
+    scheduler->RemoveDestroyed();
+}
+
+void Engine::Attempt(const Action& code) {
+    try {
+        code();
+    } catch (const platform::FatalError&) {
+        throw;
+    } catch (const std::exception& failure) {
+        Log::Error("[Engine] Uncaught exception: {}", failure.what());
+        onException.Raise(failure.what());
+    }
+}
+
+void Engine::KeepAwake() {
+    awakeUntil = time.unscaledNow + AWAKE_SECONDS;
+}
+
+double Engine::SecondsUntilBusy() const {
+    const bool busy = time.unscaledNow < awakeUntil || !input.empty() || !pendingScene.empty() ||
+                      root->drawing.childDirty || tweener->IsBusy();
+    return busy ? 0 : std::max(0.0, scheduler->SecondsUntilDue());
+}
+
+void* Engine::FindRunWide(std::type_index type) const {
+    const auto known = std::ranges::find(runWide, type, &decltype(runWide)::value_type::first);
+    return known == runWide.end() ? nullptr : known->second.get();
+}
+
+bool Engine::KeyDown(platform::Key key) const {
+    return std::ranges::find(keysDown, key) != keysDown.end();
+}
+
+void Engine::SetSurface(platform::PixelView surface) {
+    canvas->SetSurface(surface);
+}
+
+const std::vector<platform::PixelRect>& Engine::Painted() const {
+    return canvas->Painted();
+}
+
+Vec2 Engine::CanvasSize() const {
+    return root->Size();
+}
+
+platform::PixelView Engine::Surface() const {
+    return canvas->Surface();
+}
+
+Rect Engine::SafeArea() const {
+    return CanvasToPixels().Apply(root->LocalRect());
+}
+
+Transform Engine::CanvasToPixels() const {
+    return canvas->ToPixels();
+}
+
+void Engine::SetMarginColor(Color color) {
+    canvas->SetMarginColor(color);
+}
+
+void Engine::SetTextLanguage(const std::string& tag) {
+    GetRenderer().SetLanguage(tag);
+    root->VisitComponents([](Component& component) {
+        if (auto* text = dynamic_cast<Text*>(&component)) text->Remeasure();
+    });
+}
+
+Renderer& Engine::GetRenderer() const {
+    return canvas->GetRenderer();
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Fwd.h"
+#include "engine/Geometry.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/Time.h"
+#include "platform/Input.h"
+#include "platform/Pixels.h"
+
+inline namespace engine {
+
+class Canvas;
+class Pointer;
+class Scheduler;
+class Tweener;
+
+/// Runs scenes frame by frame on the living platform. One exists at a time.
+///
+/// A frame is: a pending scene load, input, first-frame hooks, tweens, every-frame hooks, routines and delayed calls,
+/// destruction, layout, drawing, and the routines that waited for its end.
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Node& root)>;
+
+    Engine();
+    /// Runs no hook: see `Shutdown`.
+    ~Engine();
+    static Engine& Current();
+
+    // For whoever hosts the engine.
+    void RegisterScene(std::string name, SceneBuilder build);
+    /// The pixels to draw into, and with them the canvas's size. They must stay valid until the next call.
+    void SetSurface(platform::PixelView surface);
+    /// Queues input for the next frame.
+    void Post(const platform::InputEvent& event);
+    void Frame(float seconds);
+    /// What the last frame painted.
+    const std::vector<platform::PixelRect>& Painted() const;
+    /// How long the host may sleep if no input comes. 0 while anything moves.
+    double SecondsUntilBusy() const;
+    bool QuitRequested() const { return quitRequested; }
+    /// Runs the quit hooks, then the destruction hooks.
+    void Shutdown();
+
+    // Scenes.
+    /// Replaces the scene at the start of the next frame.
+    void LoadScene(std::string name);
+    const std::string& SceneName() const { return sceneName; }
+    Node& SceneRoot() const { return *sceneRoot; }
+    /// What stands under this node survives scene loads, and is drawn above the scene.
+    Node& PersistentRoot() const { return *persistentRoot; }
+    /// Holds both of those.
+    Node& Root() const { return *root; }
+    void Quit() { quitRequested = true; }
+
+    /// The one `T` of this run, made on first use. It stands in for a static variable: it outlives every scene, and a
+    /// new run in the same process starts afresh.
+    template <class T>
+    T& RunWide() {
+        if (void* known = FindRunWide(typeid(T))) return *static_cast<T*>(known);
+        auto made = std::make_shared<T>();
+        runWide.emplace_back(typeid(T), made);
+        return *made;
+    }
+
+    // Input.
+    /// Whether the key went down in this frame.
+    bool KeyDown(platform::Key key) const;
+    /// Hides this frame's keys from everyone who asks later.
+    void ConsumeKeys() { keysDown.clear(); }
+    /// Raised for each key before any frame hook runs, so that a modal overlay can consume it.
+    Event<platform::Key> onKeyDown;
+    Pointer& GetPointer() const { return *pointer; }
+
+    // The screen.
+    /// 1080 wide, and 1920 or more high.
+    Vec2 CanvasSize() const;
+    /// The last frame drawn.
+    platform::PixelView Surface() const;
+    /// The part of the window that shows the canvas, in pixels from the lower left: all but a wide window's margins.
+    Rect SafeArea() const;
+    /// From the canvas to pixels counted from the top left.
+    Transform CanvasToPixels() const;
+    void SetMarginColor(Color color);
+    /// Picks glyph forms and line-breaking rules by a tag such as "ja".
+    void SetTextLanguage(const std::string& tag);
+    Canvas& GetCanvas() const { return *canvas; }
+    Renderer& GetRenderer() const;
+
+    /// Asks for frames at the full rate for a moment. Whatever draws, tweens or waits does not need to.
+    void KeepAwake();
+    /// Runs game code. An exception is logged and ends only that call; a `FatalError` goes on up.
+    void Attempt(const Action& code);
+    /// Raised with the message of each such exception.
+    Event<const std::string&> onException;
+
+    Scheduler& GetScheduler() const { return *scheduler; }
+    Tweener& GetTweener() const { return *tweener; }
+
+private:
+    friend class Time;
+
+    void* FindRunWide(std::type_index type) const;
+    void LoadPendingScene();
+    void Dispatch(const platform::InputEvent& event);
+    void Broadcast(const std::function<void(Component&)>& hook);
+    void LayOut();
+
+    Time time;
+    double awakeUntil = 0;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> runWide;
+    std::vector<std::pair<std::string, SceneBuilder>> scenes;
+    std::string sceneName;
+    std::string pendingScene;
+    bool sceneIsWhole = true;
+    bool quitRequested = false;
+    std::vector<platform::InputEvent> input;
+    std::vector<platform::Key> keysDown;
+
+    std::unique_ptr<Scheduler> scheduler;
+    std::unique_ptr<Tweener> tweener;
+    std::unique_ptr<Node> root;
+    std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<Pointer> pointer;
+    Node* sceneRoot = nullptr;
+    Node* persistentRoot = nullptr;
+};
+
+template <class T>
+T& RunWide() {
+    return Engine::Current().RunWide<T>();
+}
+
+}  // namespace engine

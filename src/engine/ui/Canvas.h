@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Fwd.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Damage.h"
+
+inline namespace engine {
+
+/// Turns the scene into pixels. It looks only at the nodes that changed, notes which pixels they covered and cover,
+/// and hands the renderer a display list of just what touches those.
+class Canvas {
+public:
+    static constexpr Vec2 REFERENCE_SIZE{1080, 1920};
+
+    Canvas(Node& root, std::string artFolder);
+
+    void SetSurface(platform::PixelView newSurface);
+    platform::PixelView Surface() const { return surface; }
+    const Transform& ToPixels() const { return toPixels; }
+    Renderer& GetRenderer() { return renderer; }
+    void SetMarginColor(Color color);
+
+    void RepaintAll();
+    void Draw();
+    const std::vector<platform::PixelRect>& Painted() const { return painted; }
+
+private:
+    /// What a node takes over from its parent.
+    struct Inherited {
+        Rect rect;
+        Transform toPixels;
+        platform::PixelRect clip;
+        float opacity = 1;
+    };
+
+    void Refresh(Node& node, const Inherited& parent, bool parentChanged);
+    void Refresh(Graphic& graphic, const Inherited& own);
+    void Collect(const Node& node, platform::PixelRect area);
+
+    Node& root;
+    Renderer renderer;
+    platform::PixelView surface;
+    Transform toPixels;
+    Color marginColor = Color::Black();
+    Damage damage;
+    std::vector<const DrawItem*> displayList;
+    std::vector<platform::PixelRect> painted;
+};
+
+/// The whole pixels nearest to a rectangle given in pixels.
+platform::PixelRect NearestPixels(Rect rect);
+
+}  // namespace engine
