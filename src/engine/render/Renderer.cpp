@@ -1,0 +1,113 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/painters/MeshPainter.h"
+#include "engine/render/painters/PicturePainter.h"
+#include "engine/render/painters/ShapePainter.h"
+#include "engine/render/raster/BitmapSurface.h"
+#include "engine/render/text/TextLayout.h"
+#include "engine/render/text/TextPainter.h"
+
+inline namespace engine {
+namespace {
+
+/// False for an item that is faded out, flattened or not anywhere.
+bool CanShow(const DrawItem& item) {
+    const float determinant = item.toPixels.Determinant();
+    const Vec2 corner = item.toPixels.Apply(item.rect.Max());
+    return item.opacity > 0 && std::isnormal(determinant) && std::isfinite(corner.x + corner.y);
+}
+
+bool Hides(const DrawItem& item, platform::PixelRect area) {
+    const Shape* shape = std::get_if<Shape>(&item.content);
+    if (!shape || !CanShow(item) || !render::Contains(item.clip, area)) return false;
+    return render::Contains(render::ShapePainter::Bounds(item, *shape), area) &&
+           render::ShapePainter::Hides(item, *shape, area);
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+    explicit Parts(std::string artFolder) : art(std::move(artFolder)) {}
+
+    render::ShapePainter& PainterOf(const Shape&) { return shapes; }
+    render::PicturePainter& PainterOf(const Picture&) { return pictures; }
+    render::TextPainter& PainterOf(const Label&) { return texts; }
+    render::MeshPainter& PainterOf(const std::shared_ptr<const Mesh>&) { return meshes; }
+
+    render::ArtLibrary art;
+    render::Fonts fonts;
+    render::ShapePainter shapes;
+    render::PicturePainter pictures{art};
+    render::TextPainter texts{fonts};
+    render::MeshPainter meshes;
+};
+
+Renderer::Renderer(std::string artFolder) : parts(std::make_unique<Parts>(std::move(artFolder))) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetPixelsPerUnit(float scale) {
+    parts->pictures.SetPixelsPerUnit(scale);
+    parts->texts.SetPixelsPerUnit(scale);
+}
+
+void Renderer::SetLanguage(const std::string& tag) {
+    parts->fonts.SetLanguage(tag);
+}
+
+platform::PixelRect Renderer::Bounds(const DrawItem& item) {
+    if (!CanShow(item)) return {};
+    const auto boundsOf = [&](const auto& content) { return parts->PainterOf(content).Bounds(item, content); };
+    return std::visit(boundsOf, item.content).Intersection(item.clip);
+}
+
+void Renderer::Paint(platform::PixelView target, platform::PixelRect area, Color background,
+                     std::span<const DrawItem* const> items) {
+    area = area.Intersection({0, 0, target.width, target.height});
+    if (area.IsEmpty()) return;
+    render::Canvas canvas(target);
+    const auto cover =
+        std::find_if(items.rbegin(), items.rend(), [&](const DrawItem* item) { return Hides(*item, area); });
+    if (cover == items.rend()) {
+        canvas.SetClip(area);
+        canvas.Clear(background);
+    } else {
+        items = items.last(cover - items.rbegin() + 1);
+    }
+
+    for (const DrawItem* item : items) {
+        canvas.SetClip(Bounds(*item).Intersection(area));
+        if (canvas.Clip().IsEmpty()) continue;
+        std::visit([&](const auto& content) { parts->PainterOf(content).Paint(canvas, *item, content); },
+                   item->content);
+    }
+}
+
+Vec2 Renderer::Measure(const Label& label, float maxWidth) {
+    return parts->texts.Measure(label, maxWidth);
+}
+
+bool Renderer::Overflows(const Label& label, Vec2 size) {
+    return !label.text.empty() && !render::TextLayout(parts->fonts, label).FitInto(size);
+}
+
+bool Renderer::HasMissingGlyphs(const Label& label) {
+    return render::TextLayout(parts->fonts, label).HasMissingGlyphs();
+}
+
+bool Renderer::HasFontFamily(const std::string& family) {
+    return parts->fonts.HasFamily(family);
+}
+
+Vec2 Renderer::NaturalSize(const Sprite& sprite) {
+    return parts->art.NaturalSize(sprite);
+}
+
+Bitmap Renderer::Rasterize(const Sprite& sprite, int width, int height) {
+    Bitmap bitmap(width, height);
+    const render::CairoContext context(cairo_create(render::SurfaceOver(bitmap).get()));
+    parts->art.Draw(context.get(), sprite, {{}, render::ToVec2(width, height)});
+    return bitmap;
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/render/painters/PicturePainter.h"
+
+#include <array>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/raster/RasterScale.h"
+
+namespace render {
+namespace {
+
+/// The cache must hold whatever one screen shows, so it grows with the window.
+std::size_t CacheBudget(float pixelsPerUnit) {
+    constexpr std::size_t LEAST = 9 * MEGABYTE;
+    constexpr std::size_t AT_ONE_PIXEL_PER_UNIT = 20 * MEGABYTE;
+    return std::max(LEAST, static_cast<std::size_t>(AT_ONE_PIXEL_PER_UNIT * pixelsPerUnit * pixelsPerUnit));
+}
+
+void ClipToRoundedCorners(cairo_t* context, Vec2 size, float radius) {
+    radius = std::min({radius, size.x / 2, size.y / 2});
+    const std::array<Vec2, 4> centers{
+        {{size.x - radius, size.y - radius}, {radius, size.y - radius}, {radius, radius}, {size.x - radius, radius}}};
+    double angle = 0;
+    for (const Vec2 center : centers) {
+        cairo_arc(context, center.x, center.y, radius, angle, angle + PI / 2);
+        angle += PI / 2;
+    }
+    cairo_clip(context);
+}
+
+/// Where the whole picture goes in a box, with y downward.
+Rect Fitted(const Picture& picture, Vec2 natural, Vec2 box) {
+    if (picture.fit == Picture::Fit::Stretch) return {{}, box};
+    const Vec2 ratios{box.x / natural.x, box.y / natural.y};
+    const bool covers = picture.fit == Picture::Fit::Cover;
+    const Vec2 size = natural * (covers ? std::max(ratios.x, ratios.y) : std::min(ratios.x, ratios.y));
+    return {(box - size) * Vec2{picture.align.x, 1 - picture.align.y}, size};
+}
+
+/// One of the three stretches of a sliced picture along an axis, in the raster's pixels.
+struct Slice {
+    float start;
+    float length;
+    /// Where the whole picture would lie, were all of it scaled like this stretch.
+    float pictureStart;
+    float pictureLength;
+};
+
+std::vector<Slice> SlicesOf(float natural, float firstBorder, float lastBorder, float box, float scale) {
+    const std::array from{0.f, firstBorder, natural - lastBorder, natural};
+    const float firstEnd = std::round(firstBorder * scale);
+    const std::array to{0.f, firstEnd, std::max(firstEnd, box - std::round(lastBorder * scale)), box};
+    std::vector<Slice> slices;
+    for (std::size_t index = 0; index + 1 < from.size(); ++index) {
+        const float length = to[index + 1] - to[index];
+        if (length <= 0 || from[index + 1] <= from[index]) continue;
+        const float stretch = length / (from[index + 1] - from[index]);
+        slices.push_back({to[index], length, to[index] - from[index] * stretch, natural * stretch});
+    }
+    return slices;
+}
+
+}  // namespace
+
+PicturePainter::PicturePainter(ArtLibrary& art) : art(art), cache(CacheBudget(pixelsPerUnit)) {}
+
+void PicturePainter::SetPixelsPerUnit(float scale) {
+    if (scale == pixelsPerUnit) return;
+    pixelsPerUnit = scale;
+    cache.Reset(CacheBudget(scale));
+}
+
+PixelRect PicturePainter::Bounds(const DrawItem& item, const Picture& picture) const {
+    if (!picture.sprite || item.rect.size.x <= 0 || item.rect.size.y <= 0) return {};
+    const Layout layout = LayOut(item);
+    return Canvas::Footprint(layout.area, layout.placement);
+}
+
+void PicturePainter::Paint(Canvas& canvas, const DrawItem& item, const Picture& picture) {
+    const Layout layout = LayOut(item);
+    const CachedPicture& cached = cache.Get(KeyOf(picture, layout), [&] {
+        return CachedPicture{Rasterize(picture, layout), picture.sprite.bitmap};
+    });
+    const FillMask fill(item, picture.fill);
+    canvas.Draw(cached.raster, layout.placement, Faded(item.color, item.opacity), &fill);
+}
+
+PicturePainter::Layout PicturePainter::LayOut(const DrawItem& item) const {
+    const RasterScale scale(item, pixelsPerUnit);
+    const Vec2 size = item.rect.size;
+    const PixelRect area{0, 0, std::max(1, Snap(size.x * scale.Value())), std::max(1, Snap(size.y * scale.Value()))};
+    const Vec2 topLeft{item.rect.min.x, item.rect.Max().y};
+    return {area, scale.Value(), scale.Placement(topLeft, {area.width / size.x, area.height / size.y})};
+}
+
+const CacheKey& PicturePainter::KeyOf(const Picture& picture, const Layout& layout) {
+    key.Restart().Add(layout.area, layout.scale, picture.fit, picture.align, picture.radius, picture.slice);
+    key.Add(picture.sprite.bitmap.get()).AddText(picture.sprite.path);
+    for (const Sprite::ColorSwap& swap : picture.sprite.swaps) key.AddText(swap.from).AddText(swap.to);
+    return key;
+}
+
+Raster PicturePainter::Rasterize(const Picture& picture, const Layout& layout) {
+    const Vec2 box = ToRect(layout.area).size;
+    Raster raster(Raster::Format::Colored, layout.area);
+    const CairoContext context = raster.BeginDrawing();
+    if (picture.radius > 0) {
+        // As a group, or the clip's soft edge would let each layer of the picture show through the next.
+        ClipToRoundedCorners(context.get(), box, picture.radius * layout.scale);
+        cairo_push_group(context.get());
+    }
+    if (picture.fit == Picture::Fit::Stretch && picture.slice != Insets{}) {
+        DrawSliced(context.get(), picture, layout);
+    } else {
+        art.Draw(context.get(), picture.sprite, Fitted(picture, art.NaturalSize(picture.sprite), box));
+    }
+    if (picture.radius > 0) {
+        cairo_pop_group_to_source(context.get());
+        cairo_paint(context.get());
+    }
+    return raster.Compacted();
+}
+
+void PicturePainter::DrawSliced(cairo_t* context, const Picture& picture, const Layout& layout) {
+    const Vec2 natural = art.NaturalSize(picture.sprite);
+    const Vec2 box = ToRect(layout.area).size;
+    const Insets borders = picture.slice;
+    const float scale = std::min({layout.scale, box.x / borders.Total().x, box.y / borders.Total().y});
+    for (const Slice& row : SlicesOf(natural.y, borders.top, borders.bottom, box.y, scale)) {
+        for (const Slice& column : SlicesOf(natural.x, borders.left, borders.right, box.x, scale)) {
+            cairo_save(context);
+            cairo_rectangle(context, column.start, row.start, column.length, row.length);
+            cairo_clip(context);
+            art.Draw(context, picture.sprite,
+                     {{column.pictureStart, row.pictureStart}, {column.pictureLength, row.pictureLength}});
+            cairo_restore(context);
+        }
+    }
+}
+
+std::size_t PicturePainter::CachedPicture::Bytes() const {
+    return raster.Bytes() + (bitmap ? bitmap->pixels.size() * sizeof(Pixel) : 0);
+}
+
+}  // namespace render

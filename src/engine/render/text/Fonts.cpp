@@ -1,0 +1,78 @@
+#include "engine/render/text/Fonts.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace render {
+namespace {
+
+struct CjkFace {
+    const char* languages;
+    const char* region;
+};
+
+/// The first that matches holds.
+constexpr std::array<CjkFace, 4> CJK_FACES{
+    {{"ja", "JP"}, {"ko", "KR"}, {"zh-hk;zh-mo", "HK"}, {"zh-tw;zh-hant", "TC"}}};
+
+const char* CjkRegion(PangoLanguage* language) {
+    for (const CjkFace& face : CJK_FACES) {
+        if (pango_language_matches(language, face.languages)) return face.region;
+    }
+    return "SC";
+}
+
+/// Nothing is hinted or rounded, so that a text has the same proportions at every scale.
+OwnedObject<PangoContext> MakeContext() {
+    const OwnedObject<PangoFontMap> fontMap(pango_cairo_font_map_new());
+    OwnedObject<PangoContext> context(pango_font_map_create_context(fontMap.get()));
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_context_set_round_glyph_positions(context.get(), false);
+    return context;
+}
+
+}  // namespace
+
+void Fonts::SetLanguage(const std::string& tag) {
+    language = tag;
+    if (context) pango_context_set_language(context.get(), pango_language_from_string(language.c_str()));
+}
+
+bool Fonts::HasFamily(const std::string& family) {
+    PangoFontFamily** families = nullptr;
+    int count = 0;
+    pango_context_list_families(Context(), &families, &count);
+    const Owned<PangoFontFamily*, g_free> owned(families);
+    return std::ranges::any_of(std::span(families, count), [&](PangoFontFamily* each) {
+        return g_ascii_strcasecmp(pango_font_family_get_name(each), family.c_str()) == 0;
+    });
+}
+
+OwnedObject<PangoLayout> Fonts::NewLayout(const std::string& family) {
+    const std::string families =
+        fmt::format("{}{}Noto Sans,Noto Sans Thai,Noto Sans CJK {}", family, family.empty() ? "" : ",",
+                    CjkRegion(pango_context_get_language(Context())));
+    const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), families.c_str());
+    pango_font_description_set_absolute_size(font.get(), SHAPING_EM * PANGO_SCALE);
+    OwnedObject<PangoLayout> layout(pango_layout_new(Context()));
+    pango_layout_set_font_description(layout.get(), font.get());
+    return layout;
+}
+
+PangoContext* Fonts::Context() {
+    if (!context) {
+        context = MakeContext();
+        SetLanguage(language);
+    }
+    return context.get();
+}
+
+}  // namespace render

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <pango/pangocairo.h>
+
+#include <string>
+
+#include "engine/render/raster/Handles.h"
+
+namespace render {
+
+/// The fonts, and the language that chooses among them. Pango and Fontconfig start when a text first needs them.
+class Fonts {
+public:
+    /// Every text is shaped at this size and scaled afterwards, so a family is looked up and loaded only once.
+    static constexpr float SHAPING_EM = 128;
+
+    const std::string& Language() const { return language; }
+    void SetLanguage(const std::string& tag);
+    bool HasFamily(const std::string& family);
+    /// An empty layout in `family`, which falls back on the game's own fonts.
+    OwnedObject<PangoLayout> NewLayout(const std::string& family);
+
+private:
+    PangoContext* Context();
+
+    std::string language = "en";
+    OwnedObject<PangoContext> context;
+};
+
+}  // namespace render
