@@ -27,8 +27,9 @@ void RequireEntries(size_t found, size_t needed) {
 }  // namespace
 
 void RequireBoxShape(int boxRows, int boxCols) {
-    PuzzleText::RequireInRange(boxRows, MIN_BOX_SIDE, MAX_BOARD_SIZE / MIN_BOX_SIDE, "the number of rows in a box");
-    PuzzleText::RequireInRange(boxCols, MIN_BOX_SIDE, MAX_BOARD_SIZE / boxRows, "the number of columns in a box");
+    if (boxRows >= MIN_BOX_SIDE && boxCols >= MIN_BOX_SIDE && boxCols <= MAX_BOARD_SIZE / boxRows) return;
+    throw PuzzleError(fmt::format("a box of {}x{} is not allowed: it needs sides of {} or more, and at most {} cells",
+                                  boxRows, boxCols, MIN_BOX_SIDE, MAX_BOARD_SIZE));
 }
 
 PuzzleFile PuzzleFile::Parse(std::string_view text) {

@@ -1,14 +1,16 @@
+#include <gmock/gmock.h>
+
 #include "platform/Json.h"
 #include "puzzle/CageLayoutSet.h"
 #include "puzzle/PuzzleData.h"
 #include "puzzle/PuzzleError.h"
-#include "puzzle/PuzzleFixture.h"
 #include "puzzle/PuzzleLibrary.h"
+#include "support/EngineTest.h"
 
 namespace {
 
 using namespace Pellorin::Sudoku;
-using CageLayoutTest = PuzzleFixture;
+using CageLayoutTest = EngineTest;
 
 // A cage for each cell from `firstCell` on.
 std::string LoneCells(int firstCell) {

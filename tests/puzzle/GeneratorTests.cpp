@@ -1,9 +1,11 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <thread>
 
-#include "puzzle/PuzzleFixture.h"
 #include "puzzle/ReferenceSolver.h"
 #include "puzzle/generator/SudokuCreatorWorker.h"
+#include "support/LogWatch.h"
 
 namespace {
 
@@ -125,20 +127,19 @@ TEST(Generator, GuessesOnlyWhenNothingIsRejected) {
 }
 
 TEST(Generator, LogsItsStepsAndTotalsOnRequest) {
-    std::string log;
-    const Log::Listener listener([&](Log::Level, std::string_view line) { log += line; });
+    const LogWatch log;
     const auto creator = Configure({.required = {BoxLineReduction}});
     creator->SetPrintLogs(true);
     creator->SetPrintVerboseLogs(true);
     creator->Run();
     for (const char* text : {"numCluesRemaining-- 80", "NAKED SINGLE at ", "BOX LINE REDUCTION in box ", "totalSteps: "}) {
-        EXPECT_NE(log.find(text), std::string::npos) << text;
+        EXPECT_GT(log.Count(text), 0) << text;
     }
 }
 
 TEST(Generator, AnImpossibleJobEndsWithoutAPuzzle) {
     const auto badShape = Generate({.boxRows = 0});
-    EXPECT_THAT(badShape->Error(), testing::HasSubstr("rows in a box"));
+    EXPECT_THAT(badShape->Error(), testing::HasSubstr("a box of 0x3"));
     EXPECT_FALSE(badShape->Puzzle());
 
     const auto tooFewClues = Configure({.clues = 5, .forceClues = true});

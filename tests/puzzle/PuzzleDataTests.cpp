@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "platform/Json.h"
 #include "puzzle/PuzzleData.h"
-#include "puzzle/PuzzleFixture.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ constexpr char SIX[] =
     "7,2,3, t0,1,t2,t3,4,t5, t3,4,t5,t0,t1,t2, t1,t2,t0,t4,t5,t3, t4,t5,t3,t1,t2,t0, t2,t0,t1,t5,t3,t4,"
     "t5,t3,t4,t2,t0,t1\n";
 
-class PuzzleDataTest : public PuzzleFixture {
+class PuzzleDataTest : public EngineTest {
 protected:
     template <class Action>
     void Move(Action action) {
@@ -50,7 +52,7 @@ protected:
 TEST_F(PuzzleDataTest, ShowsTheFileUnderItsShift) {
     const auto shifted = PuzzleData::FromFile(SIX, 8, "6x6");
     EXPECT_TRUE(shifted->isOver);
-    EXPECT_EQ(shifted->startTime, START_TIME);
+    EXPECT_EQ(shifted->startTime, clock.UnixSeconds());
     EXPECT_EQ(shifted->GetCellType(0, 0), CellType::Clue);
     EXPECT_EQ(shifted->GetNumber(0, 0), 3);
     EXPECT_EQ(shifted->GetNumber(0, 5), 2);
@@ -64,7 +66,7 @@ TEST_F(PuzzleDataTest, RefusesMalformedFiles) {
     for (const char* start : {"1,2,2", "x,2,2,0", "1,0,2,0", "1,-2,-2,0", "1,65536,65536,0", "1,2,2,4", "1,2,2,t-1",
                               "1,2,2,t", "1,2,2,T0", "1,2,2,", "1,2,2,0.5", "1,2,2,99999999999"}) {
         EXPECT_FALSE(PuzzleData::FromFile(start + cells, 0, "4x4")) << start;
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"4x4\" puzzle")));
+        EXPECT_TRUE(log.TakeError("\"4x4\" puzzle"));
     }
 }
 
@@ -228,7 +230,7 @@ TEST_F(PuzzleDataTest, RefusesADamagedRecordWhole) {
     PlayALittle();
     for (const auto& [from, to] : damages) {
         EXPECT_FALSE(live.LoadSave(SaveWith(from, to))) << to;
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
+        EXPECT_TRUE(log.TakeError("damaged"));
         EXPECT_EQ(live.Save(), before);
     }
 }

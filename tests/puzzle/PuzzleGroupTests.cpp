@@ -1,14 +1,16 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "platform/Json.h"
 #include "puzzle/PuzzleData.h"
-#include "puzzle/PuzzleFixture.h"
 #include "puzzle/PuzzleGroupData.h"
+#include "support/EngineTest.h"
 
 namespace {
 
 using namespace Pellorin::Sudoku;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using PuzzleGroupTest = PuzzleFixture;
+using PuzzleGroupTest = EngineTest;
 
 std::string FileWithSeed(int seed) {
     return std::to_string(seed) + ",2,2,t0,1,2,3,2,3,0,1,1,0,3,2,3,2,1,0";
@@ -29,16 +31,17 @@ TEST_F(PuzzleGroupTest, AMalformedFileCostsOnlyItself) {
     PuzzleGroupData group("4x4", "4x4", PuzzleLibrary({FileWithSeed(5), "broken"}));
     group.playedPuzzles = {0};
     EXPECT_EQ(group.GetPuzzle()->seed, 5);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+    EXPECT_TRUE(log.TakeError("broken"));
 }
 
 TEST_F(PuzzleGroupTest, ReadsItsLibraryOnceAndOnlyWhenAsked) {
     PuzzleGroupData group("easy", "Easy", PuzzleLibrary::Named("absent"));
     group.Load(group.Save());
-    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(log.Count("absent.txt"), 0);
     EXPECT_FALSE(group.GetPuzzle());
     EXPECT_FALSE(group.GetPuzzle());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("absent.txt")));
+    EXPECT_EQ(log.Count("absent.txt"), 1);
+    EXPECT_TRUE(log.TakeError("absent.txt"));
 }
 
 TEST_F(PuzzleGroupTest, KeepsItsStatistics) {

@@ -3,9 +3,9 @@
 
 #include "puzzle/CageLayoutSet.h"
 #include "puzzle/PuzzleFile.h"
-#include "puzzle/PuzzleFixture.h"
 #include "puzzle/PuzzleLibrary.h"
 #include "puzzle/ReferenceSolver.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ void ExpectFairKiller(const reference::Puzzle& puzzle, const std::vector<Layout>
     EXPECT_GT(fitting, 0);
 }
 
-class ShippedPuzzles : public PuzzleFixture, public testing::WithParamInterface<Library> {};
+class ShippedPuzzles : public EngineTest, public testing::WithParamInterface<Library> {};
 
 TEST_P(ShippedPuzzles, AreFairAndOfTheirGrade) {
     const Library& expected = GetParam();
@@ -126,7 +126,7 @@ TEST_P(ShippedPuzzles, AreFairAndOfTheirGrade) {
 
 INSTANTIATE_TEST_SUITE_P(Each, ShippedPuzzles, testing::ValuesIn(LIBRARIES));
 
-using ShippedLibrary = PuzzleFixture;
+using ShippedLibrary = EngineTest;
 
 TEST_F(ShippedLibrary, HoldsNoPuzzleTwice) {
     std::set<std::vector<int>> seen;
