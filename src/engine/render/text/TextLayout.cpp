@@ -111,8 +111,9 @@ float TextLayout::FirstBaseline(Vec2 box) const {
 }
 
 std::vector<TextLayout::Outline> TextLayout::Outlines(float boxWidth, float pixelsPerUnit) const {
-    const CairoSurface nowhere(cairo_image_surface_create(CAIRO_FORMAT_A8, 0, 0));
-    const CairoContext context(cairo_create(nowhere.get()));
+    // Cairo drops the glyphs that lie outside its surface, so this one has no bounds.
+    const CairoSurface unbounded(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    const CairoContext context(cairo_create(unbounded.get()));
     const double shapedPerPixel = Fonts::SHAPING_EM / (style.size * shrink * pixelsPerUnit);
     std::vector<Outline> outlines;
     for (const RichText::Span& span : rich.spans) {
