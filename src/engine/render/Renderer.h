@@ -29,6 +29,7 @@ public:
                std::span<const DrawItem* const> items);
 
     /// The room, in canvas units, that the text wants when it may be `maxWidth` wide. It fits a rectangle of that size.
+    /// A text that does not wrap, or a word that is too long, can want more than `maxWidth`.
     Vec2 Measure(const Label& label, float maxWidth);
     /// Whether the text is cut off in, or leaves, a rectangle of this size even after shrinking.
     bool Overflows(const Label& label, Vec2 size);

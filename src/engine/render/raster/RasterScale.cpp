@@ -12,12 +12,15 @@ namespace {
 constexpr std::array STEPS{0.125f, 0.25f, 0.5f, 1.f, 1.5f, 2.f, 3.f, 4.f, 6.f, 8.f};
 /// A raster is magnified this far before the next step is taken, which covers the overshoot of a bounce.
 constexpr float MOST_MAGNIFICATION = 1.12f;
+/// A turned raster is filtered at every pixel, and stays sharp only if it is finer than the frame.
+constexpr float TURNED_OVERSAMPLING = 1.3f;
 /// No step above the canvas's scale makes a raster larger than this.
 constexpr float MOST_PIXELS = 1e6f;
 
 float ChooseScale(const DrawItem& item, float canvasPixelsPerUnit) {
     const Vec2 scales = AxisScales(item.toPixels);
-    const float wanted = std::max(scales.x, scales.y) / MOST_MAGNIFICATION;
+    const float oversampling = IsAxisAligned(item.toPixels) ? 1 : TURNED_OVERSAMPLING;
+    const float wanted = std::max(scales.x, scales.y) * oversampling / MOST_MAGNIFICATION;
     float chosen = 0;
     for (const float step : STEPS) {
         const float scale = step * canvasPixelsPerUnit;

@@ -74,7 +74,8 @@ RichText::RichText(const Label& label) {
         }
         if (styleChanged) spans.push_back(tags.SpanFrom(text.size()));
         styleChanged = false;
-        text += rest.front();
+        // A tab's width would depend on where the lines break.
+        text += rest.front() == '\t' ? ' ' : rest.front();
         rest.remove_prefix(1);
     }
     if (spans.empty()) spans.push_back(tags.SpanFrom(0));

@@ -74,7 +74,7 @@ Vec2 TextLayout::Overhang(float em, Vec2 box) {
 }
 
 void TextLayout::WrapTo(float width) {
-    if (style.wrap) SetWidth(width);
+    if (style.wrap) SetWidth(width + FIT_TOLERANCE);
 }
 
 bool TextLayout::FitInto(Vec2 box) {
@@ -200,7 +200,7 @@ bool TextLayout::ShrinkToFit(Vec2 box) {
 
 bool TextLayout::FitsAt(float trialShrink, Vec2 box) {
     shrink = trialShrink;
-    WrapTo(box.x);
+    if (style.wrap) SetWidth(box.x);
     return Size().x <= box.x && HeightNeeded(lines.size()) <= box.y;
 }
 
