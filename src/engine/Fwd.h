@@ -3,6 +3,7 @@
 // The engine's classes by name alone, for headers that only point at them.
 inline namespace engine {
 
+class Animator;
 class Button;
 class CanvasGroup;
 class Component;
