@@ -74,7 +74,13 @@ Vec2 TextLayout::Overhang(float em, Vec2 box) {
 }
 
 void TextLayout::WrapTo(float width) {
-    if (style.wrap) SetWidth(width + FIT_TOLERANCE);
+    if (!style.wrap) return;
+    SetWidth(width + FIT_TOLERANCE);
+    // A word that sticks out widens the text, and the other lines then break as they will at that width.
+    while (Size().x > width + FIT_TOLERANCE) {
+        width = Size().x;
+        SetWidth(width + FIT_TOLERANCE);
+    }
 }
 
 bool TextLayout::FitInto(Vec2 box) {
