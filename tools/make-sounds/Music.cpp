@@ -1,0 +1,137 @@
+#include "Music.h"
+
+#include <array>
+
+#include "platform/Random.h"
+
+namespace sounds {
+namespace {
+
+/// Nothing in these soft instruments reaches the top octave, so half the usual rate loses nothing.
+constexpr int SAMPLE_RATE = 22050;
+constexpr double BEAT_SECONDS = 60.0 / 72;
+constexpr double BAR_SECONDS = 4 * BEAT_SECONDS;
+constexpr double PEAK_DECIBELS = -9;
+constexpr double ROOM_AMOUNT = 0.45;
+constexpr double ROOM_SECONDS = 2.4;
+constexpr double MELODY_LEVEL = 1;
+constexpr double HARP_LEVEL = 0.36;
+constexpr double BASS_LEVEL = 0.5;
+constexpr double PAD_LEVEL = 0.075;
+constexpr int REST = 0;
+
+struct Chord {
+    int bass;
+    std::array<int, 4> voices;
+};
+
+constexpr Chord C_ADD9{C3, {G3, C4, D4, E4}};
+constexpr Chord C_OVER_E{E3, {G3, C4, E4, G4}};
+constexpr Chord D_MINOR7{D3, {A3, C4, D4, F4}};
+constexpr Chord E_MINOR7{E3, {G3, B3, D4, G4}};
+constexpr Chord F_MAJOR7{F2, {F3, A3, C4, E4}};
+constexpr Chord G_MAJOR{G2, {G3, B3, D4, G4}};
+constexpr Chord G_OVER_B{B2, {G3, B3, D4, G4}};
+constexpr Chord G_SUSPENDED{G2, {G3, C4, D4, G4}};
+constexpr Chord A_MINOR7{A2, {A3, C4, E4, G4}};
+
+struct MelodyNote {
+    int pitch;
+    double beats;
+};
+
+struct Bar {
+    Chord chord;
+    std::vector<MelodyNote> melody;
+};
+
+const std::vector<Bar> SCORE = {
+    // The tune, over a falling bass.
+    {C_ADD9, {{E5, 1.5}, {G5, 0.5}, {D5, 1}, {C5, 1}}},
+    {G_OVER_B, {{D5, 3}, {G4, 1}}},
+    {A_MINOR7, {{C5, 1.5}, {E5, 0.5}, {C5, 1}, {A4, 1}}},
+    {E_MINOR7, {{B4, 3}, {REST, 1}}},
+    {F_MAJOR7, {{A4, 1}, {C5, 1}, {E5, 1.5}, {D5, 0.5}}},
+    {C_OVER_E, {{C5, 2}, {G4, 2}}},
+    {D_MINOR7, {{A4, 1}, {C5, 0.5}, {D5, 0.5}, {F5, 1}, {E5, 1}}},
+    {G_MAJOR, {{D5, 3}, {REST, 1}}},
+    // The middle, which climbs higher.
+    {F_MAJOR7, {{REST, 0.5}, {C5, 0.5}, {E5, 0.5}, {G5, 0.5}, {A5, 2}}},
+    {G_MAJOR, {{G5, 1.5}, {E5, 0.5}, {D5, 2}}},
+    {E_MINOR7, {{REST, 0.5}, {B4, 0.5}, {D5, 0.5}, {E5, 0.5}, {G5, 2}}},
+    {A_MINOR7, {{E5, 1.5}, {D5, 0.5}, {C5, 2}}},
+    {D_MINOR7, {{REST, 0.5}, {A4, 0.5}, {C5, 0.5}, {D5, 0.5}, {F5, 2}}},
+    {C_OVER_E, {{E5, 1.5}, {G5, 0.5}, {C5, 2}}},
+    {F_MAJOR7, {{A4, 1}, {C5, 1}, {E5, 1}, {C5, 1}}},
+    {G_MAJOR, {{D5, 2}, {B4, 1}, {D5, 1}}},
+    // The tune again, coming to rest, and a bar to breathe in before it all repeats.
+    {C_ADD9, {{E5, 1.5}, {G5, 0.5}, {D5, 1}, {C5, 1}}},
+    {G_OVER_B, {{D5, 2}, {G5, 2}}},
+    {A_MINOR7, {{A5, 1.5}, {G5, 0.5}, {E5, 1}, {C5, 1}}},
+    {F_MAJOR7, {{E5, 2}, {A4, 2}}},
+    {D_MINOR7, {{F5, 1.5}, {E5, 0.5}, {D5, 1}, {A4, 1}}},
+    {G_MAJOR, {{B4, 2}, {D5, 2}}},
+    {C_ADD9, {{C5, 4}}},
+    {G_SUSPENDED, {}},
+};
+
+/// The chord's voice that the harp plucks on each half beat. The bass has the first one to itself.
+constexpr int HARP_PATTERN[] = {0, 1, 3, 2, 1, 3, 1};
+
+/// Plays a little unevenly, as a hand does, and the same way every time.
+class Performer {
+public:
+    explicit Performer(Track& track) : track(track) {}
+
+    void PlayBar(const Bar& bar, double start) {
+        Play({BASS, bar.chord.bass, start, BAR_SECONDS - BASS.release / 2, BASS_LEVEL});
+        for (const int pitch : bar.chord.voices) Play({PAD, pitch, start, BAR_SECONDS - PAD.release / 3, PAD_LEVEL});
+        PlayHarp(bar.chord, start);
+        PlayMelody(bar.melody, start);
+    }
+
+private:
+    static constexpr float MAX_LATENESS_SECONDS = 0.012f;
+    static constexpr float SOFTEST_TOUCH = 0.82f;
+
+    void PlayHarp(const Chord& chord, double start) {
+        for (const int voice : HARP_PATTERN) {
+            start += BEAT_SECONDS / 2;
+            Play({HARP, chord.voices[voice], start, BEAT_SECONDS / 2, HARP_LEVEL});
+        }
+    }
+
+    void PlayMelody(const std::vector<MelodyNote>& melody, double start) {
+        for (const auto& [pitch, beats] : melody) {
+            if (pitch != REST) Play({KEYS, pitch, start, beats * BEAT_SECONDS - KEYS.release / 3, MELODY_LEVEL});
+            start += beats * BEAT_SECONDS;
+        }
+    }
+
+    void Play(Note note) {
+        note.start += random.Range(0.0f, MAX_LATENESS_SECONDS);
+        note.level *= random.Range(SOFTEST_TOUCH, 1.0f);
+        track.Play(note);
+    }
+
+    Track& track;
+    platform::Random random{1};
+};
+
+}  // namespace
+
+Track RecordMusic() {
+    Track track(SAMPLE_RATE);
+    Performer performer(track);
+    double seconds = 0;
+    for (const Bar& bar : SCORE) {
+        performer.PlayBar(bar, seconds);
+        seconds += BAR_SECONDS;
+    }
+    track.AddRoom(ROOM_AMOUNT, ROOM_SECONDS);
+    track.CloseLoop(seconds);
+    track.ScalePeakTo(PEAK_DECIBELS);
+    return track;
+}
+
+}  // namespace sounds
