@@ -77,6 +77,7 @@ void Preferences::Write() {
         root.SetNew(key, std::visit([](const auto& held) { return Json(held); }, value));
     }
     try {
+        // This runs in the middle of play, and waiting for a slow disk would cost frames.
         files::WriteAtomicallyUnflushed(path, root.ToString());
         lastWriteFailed = false;
     } catch (const FileError& failure) {

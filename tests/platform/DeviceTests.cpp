@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <set>
+
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "platform/Headless.h"
+#include "platform/Random.h"
+#include "platform/WavClip.h"
+#include "platform/Window.h"
+#include "support/TempFolder.h"
+
+namespace platform {
+namespace {
+
+std::string SoundPath(const std::string& id) {
+    return Folders::Under(".").assets + "/sounds/" + id + ".wav";
+}
+
+TEST(Audio, ASilentClipLastsAsLongAsARealOne) {
+    ManualClock clock(0);
+    SilentAudio audio(clock);
+    const auto once = audio.Play(SoundPath("level-up"), {});
+    const auto fast = audio.Play(SoundPath("level-up"), {.pitch = 2});
+    const auto looped = audio.Play(SoundPath("level-up"), {.loop = true});
+    const double seconds = WavClip::Load(SoundPath("level-up")).Seconds();
+    clock.Advance(seconds * 0.75);
+    EXPECT_TRUE(once->IsPlaying());
+    EXPECT_FALSE(fast->IsPlaying());
+    clock.Advance(seconds);
+    EXPECT_FALSE(once->IsPlaying());
+    EXPECT_TRUE(looped->IsPlaying());
+    EXPECT_EQ(audio.played.back(), "level-up");
+}
+
+TEST(Audio, AMissingOrMalformedClipIsNamed) {
+    const TempFolder folder;
+    files::Append(folder.Path("cut.wav"), files::Read(SoundPath("level-up"))->substr(0, 1000));
+    files::Append(folder.Path("text.wav"), "not a sound");
+    for (const char* name : {"cut.wav", "text.wav", "missing.wav"}) {
+        EXPECT_THAT([&] { WavClip::Load(folder.Path(name)); },
+                    testing::ThrowsMessage<FatalError>(testing::HasSubstr(name)));
+    }
+}
+
+TEST(Desktop, OpensOnlyWebAddressesAndEscapedFiles) {
+    EXPECT_TRUE(IsWebAddress("https://example.com/a?b=c"));
+    for (const char* url : {"", "file:///etc/passwd", "--help", "javascript:go('https://')"}) {
+        EXPECT_FALSE(IsWebAddress(url)) << url;
+    }
+    EXPECT_EQ(FileUri("/my shots/é#1.png"), "file:///my%20shots/%C3%A9%231.png");
+}
+
+TEST(Window, RefusesToRunUnseen) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_THROW(Window("Sudoku", 540, 960), FatalError);
+}
+
+TEST(Random, RepeatsForASeedAndKeepsToItsRanges) {
+    Random random(7);
+    const std::string guid = random.Guid();
+    EXPECT_EQ(guid, Random(7).Guid());
+    EXPECT_NE(guid, Random(8).Guid());
+    EXPECT_THAT(guid, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    std::set<int> seen;
+    for (int draw = 0; draw < 200; ++draw) seen.insert(random.Range(-2, 2));
+    EXPECT_THAT(seen, testing::ElementsAre(-2, -1, 0, 1));
+    EXPECT_EQ(random.Range(5, 5), 5);
+    EXPECT_LT(random.Range(INT_MIN, INT_MAX), INT_MAX);
+}
+
+}  // namespace
+}  // namespace platform
