@@ -156,9 +156,10 @@ void Engine::Shutdown() {
     // A scene that failed to load may hold half-read progress, which its hooks would write over the whole.
     if (!std::exchange(sceneIsWhole, false)) return;
     Broadcast([](Component& component) { component.OnQuit(); });
-    sceneRoot->DestroyChildren();
-    persistentRoot->DestroyChildren();
-    for (Component* component : sceneRoot->GetAll<Component>()) component->Destroy();
+    for (Node* top : {sceneRoot, persistentRoot}) {
+        top->DestroyChildren();
+        for (Component* component : top->GetAll<Component>()) component->Destroy();
+    }
     scheduler->RemoveDestroyed();
 }
 

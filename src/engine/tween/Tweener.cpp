@@ -15,7 +15,13 @@ void Tweener::Update() {
     for (std::size_t index = 0, count = tweens.size(); index < count; ++index) {
         Tween& tween = *tweens[index];
         if (!tween.IsAlive() || (!tween.unscaled && Time::Scale() <= 0)) continue;
-        Engine::Current().Attempt([&] { tween.Advance(tween.unscaled ? Time::UnscaledDelta() : Time::Delta()); });
+        bool advanced = false;
+        Engine::Current().Attempt([&] {
+            tween.Advance(tween.unscaled ? Time::UnscaledDelta() : Time::Delta());
+            advanced = true;
+        });
+        // What threw once would throw in every frame.
+        if (!advanced) tween.Kill();
     }
     std::erase_if(tweens, [](const auto& tween) { return !tween->IsAlive(); });
 }
