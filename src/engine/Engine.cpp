@@ -206,6 +206,7 @@ Vec2 Engine::CanvasSize() const {
 }
 
 platform::PixelView Engine::Surface() const {
+    canvas->CatchUp();
     return canvas->Surface();
 }
 

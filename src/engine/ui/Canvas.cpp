@@ -55,6 +55,15 @@ void Canvas::Draw() {
     const platform::PixelRect screen{0, 0, surface.width, surface.height};
     Refresh(root, {.toPixels = toPixels, .clip = screen}, false);
     painted.clear();
+    if (!paintingDeferred) PaintDamage();
+}
+
+void Canvas::CatchUp() {
+    if (paintingDeferred) PaintDamage();
+}
+
+void Canvas::PaintDamage() {
+    const platform::PixelRect screen{0, 0, surface.width, surface.height};
     for (platform::PixelRect area : damage.Take()) {
         area = area.Intersection(screen);
         if (area.IsEmpty()) continue;

@@ -24,6 +24,10 @@ public:
 
     void RepaintAll();
     void Draw();
+    /// While set, `Draw` only notes what has changed, for frames that nobody looks at.
+    void DeferPainting(bool defer) { paintingDeferred = defer; }
+    /// Brings the pixels up to date after frames whose painting was deferred.
+    void CatchUp();
     const std::vector<platform::PixelRect>& Painted() const { return painted; }
 
 private:
@@ -37,6 +41,7 @@ private:
 
     void Refresh(Node& node, const Inherited& parent, bool parentChanged);
     void Refresh(Graphic& graphic, const Inherited& own);
+    void PaintDamage();
     void Collect(const Node& node, platform::PixelRect area);
 
     Node& root;
@@ -45,6 +50,7 @@ private:
     Transform toPixels;
     Color marginColor = Color::Black();
     Damage damage;
+    bool paintingDeferred = false;
     std::vector<const DrawItem*> displayList;
     std::vector<platform::PixelRect> painted;
 };

@@ -1,0 +1,17 @@
+#include "app/App.h"
+
+#include "platform/Log.h"
+
+App::App(platform::Platform::Setup setup) : machine(std::move(setup)) {
+    Log::SetFile(machine.folders.log + "/sudoku.log");
+    Log::Info("[App] {} {} starts in {}", machine.packageId, platform::AppVersion(), machine.folders.data);
+}
+
+App::~App() {
+    try {
+        engine.Shutdown();
+    } catch (const std::exception& failure) {
+        Log::Error("[App] Could not quit in good order: {}", failure.what());
+    }
+    Log::SetFile("");
+}

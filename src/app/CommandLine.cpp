@@ -1,0 +1,108 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+
+constexpr std::pair<std::string_view, AdOutcome> AD_OUTCOMES[] = {
+    {"grant", AdOutcome::Grant}, {"skip", AdOutcome::Skip}, {"none", AdOutcome::None}, {"manual", AdOutcome::Manual}};
+
+constexpr const char* COMMANDS_HELP = R"(Commands, one a line on standard input, each answered with one line of JSON:
+  wait SECONDS, tap X Y, drag X1 Y1 X2 Y2, key escape|backspace|left|right|down,
+  background, skip SECONDS, shot FILE, ui, press NAME, size WxH)";
+
+std::string AsGiven(const std::string& text) {
+    return text;
+}
+
+std::uint64_t ParseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (failure == std::errc() && end == text.data() + text.size()) return seed;
+    throw std::invalid_argument(fmt::format("\"{}\" is not a seed. Give a whole number, 0 or more.", text));
+}
+
+LocalTime ParseMoment(const std::string& text) {
+    if (const auto moment = platform::Clock::ParseLocal(text)) return *moment;
+    throw std::invalid_argument(fmt::format("\"{}\" is not a time. Give one such as 2026-03-09T12:00:00.", text));
+}
+
+AdOutcome ParseAdOutcome(const std::string& text) {
+    for (const auto& [name, outcome] : AD_OUTCOMES) {
+        if (name == text) return outcome;
+    }
+    throw std::invalid_argument(fmt::format("\"{}\" is not one of grant, skip, none and manual.", text));
+}
+
+/// `parse` turns the option's text into its value, or throws std::invalid_argument.
+template <class Value, class Parser>
+void AddOption(CLI::App& program, const char* name, const char* form, const char* help, Value& value, Parser parse) {
+    const auto read = [name, parse, &value](const std::string& text) {
+        try {
+            value = parse(text);
+        } catch (const std::invalid_argument& failure) {
+            throw CLI::ValidationError(name, failure.what());
+        }
+    };
+    program.add_option_function<std::string>(name, read, help)->type_name(form)->take_last();
+}
+
+void AddSharedOptions(CLI::App& program, AppOptions& options) {
+    program.set_version_flag("--version", fmt::format("{} {}", program.get_name(), platform::AppVersion()));
+    AddOption(program, "--data-dir", "FOLDER", "Keep saves, cache and log here instead of in the XDG folders",
+              options.dataDir, AsGiven);
+    AddOption(program, "--size", "WxH", "The screen's size in pixels (540x960)", options.size, WindowSize::Parse);
+    AddOption(program, "--package-id", "ID", "An id that holds \"killer\" gives the Killer edition", options.packageId,
+              AsGiven);
+    program.add_flag("--verbose", options.verbose, "Show the whole log, not only warnings and errors");
+}
+
+void AddHeadlessOptions(CLI::App& program, HeadlessOptions& options) {
+    AddOption(program, "--seed", "N", "Makes every random choice repeatable", options.seed, ParseSeed);
+    AddOption(program, "--now", "TIME", "The local time to start at, such as 2026-03-09T12:00:00", options.now,
+              ParseMoment);
+    AddOption(program, "--locale", "NAME", "The system's locale, such as de_DE", options.locale, AsGiven);
+    AddOption(program, "--ads", "grant|skip|none|manual", "How rewarded ads end by themselves; manual shows the card",
+              options.ads, ParseAdOutcome);
+}
+
+int Run(CLI::App& program, int argc, char** argv, const AppOptions& options, const std::function<void()>& run) {
+    try {
+        program.parse(argc, argv);
+        if (options.verbose) Log::SetTerminalLevel(Log::Level::Info);
+        run();
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& request) {
+        return program.exit(request);
+    } catch (const CLI::ParseError& failure) {
+        fmt::print(stderr, "{}: {} (see --help)\n", program.get_name(), failure.what());
+        return EXIT_USAGE;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}: {}\n", program.get_name(), failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace
+
+int RunWindowedProgram(int argc, char** argv, const std::function<void(const AppOptions&)>& run) {
+    CLI::App program("A Sudoku game. The mouse is the finger, and Escape is the back key.", "sudoku");
+    AppOptions options;
+    AddSharedOptions(program, options);
+    return Run(program, argc, argv, options, [&] { run(options); });
+}
+
+int RunHeadlessProgram(int argc, char** argv, const std::function<void(const HeadlessOptions&)>& run) {
+    CLI::App program("The Sudoku game without a window, on a manual clock.", "sudoku-drive");
+    program.footer(COMMANDS_HELP);
+    HeadlessOptions options;
+    AddSharedOptions(program, options);
+    AddHeadlessOptions(program, options);
+    return Run(program, argc, argv, options, [&] { run(options); });
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/Date.h"
+#include "platform/Folders.h"
+
+/// A window's size in pixels.
+struct WindowSize {
+    int width = 540;
+    int height = 960;
+
+    /// Reads "540x960". Throws std::invalid_argument, with a line that says what is wanted, for anything else.
+    static WindowSize Parse(const std::string& text);
+};
+
+/// What both programs can be told.
+struct AppOptions {
+    /// Left empty, the user's XDG folders.
+    std::optional<std::string> dataDir;
+    WindowSize size;
+    /// Left empty, the classic edition's.
+    std::optional<std::string> packageId;
+    bool verbose = false;
+
+    std::string PackageId() const;
+    platform::Folders Folders() const;
+};
+
+/// How rewarded ads end by themselves. `Manual` shows the card, and `None` has no ad to show.
+enum class AdOutcome { Manual, Grant, Skip, None };
+
+/// What a run without a window can be told besides. What is left empty comes from the system.
+struct HeadlessOptions : AppOptions {
+    std::optional<std::uint64_t> seed;
+    std::optional<LocalTime> now;
+    std::optional<std::string> locale;
+    AdOutcome ads = AdOutcome::Manual;
+};

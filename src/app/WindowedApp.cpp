@@ -1,0 +1,123 @@
+#include "app/WindowedApp.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+using Input = platform::InputEvent::Type;
+
+constexpr double FRAME_SECONDS = 1.0 / 60;
+/// Waits end on whole milliseconds and a little late, so a frame that is this nearly due is run.
+constexpr double TIMER_SLACK_SECONDS = 0.0007;
+/// Clocks on the screen tick in every-frame hooks, so even a still screen gets a frame this often.
+constexpr double LONGEST_SLEEP_SECONDS = 0.1;
+constexpr double MINIMISED_SLEEP_SECONDS = 1;
+/// After a stall, the game goes on from about where it was.
+constexpr double LONGEST_FRAME_SECONDS = 1.0 / 3;
+constexpr int ICON_PIXELS = 128;
+
+bool IsKillerEdition() {
+    std::string id = Machine().packageId;
+    std::ranges::transform(id, id.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return id.find("killer") != std::string::npos;
+}
+
+platform::Platform::Setup DesktopSetup(const AppOptions& options, platform::Clock& clock) {
+    return {.folders = options.Folders(),
+            .packageId = options.PackageId(),
+            .locale = platform::Locale::OfSystem(),
+            .seed = platform::Random::FreshSeed(),
+            .clock = &clock,
+            .audio = platform::OpenAudioDevice(),
+            .desktop = platform::OpenDesktop()};
+}
+
+}  // namespace
+
+WindowedApp::WindowedApp(const AppOptions& options)
+    : app(DesktopSetup(options, clock)),
+      engine(app.GetEngine()),
+      window(IsKillerEdition() ? "Killer Sudoku" : "Sudoku", options.size.width, options.size.height),
+      lastFrame(Moment::clock::now()) {}
+
+void WindowedApp::Run() {
+    Frame();
+    ShowIcon();
+    while (!engine.QuitRequested()) {
+        const double secondsUntilBusy = buttonHeld ? 0 : engine.SecondsUntilBusy();
+        if (minimised) {
+            StepMinimised();
+        } else if (secondsUntilBusy > 0) {
+            StepAsleep(secondsUntilBusy);
+        } else {
+            StepAwake();
+        }
+    }
+}
+
+void WindowedApp::StepAwake() {
+    constexpr double DUE = FRAME_SECONDS - TIMER_SLACK_SECONDS;
+    do {
+        Post(AwaitEvents(DUE));
+    } while (SecondsSinceFrame() < DUE);
+    Frame();
+}
+
+void WindowedApp::StepAsleep(double secondsUntilBusy) {
+    const Events events = AwaitEvents(std::clamp(secondsUntilBusy, FRAME_SECONDS, LONGEST_SLEEP_SECONDS));
+    // The time slept gets a frame of its own, or whatever the input sets going would begin with a jump.
+    Frame();
+    if (events.empty()) return;
+    Post(events);
+    Frame();
+}
+
+/// As on a phone, no game time passes in the background.
+void WindowedApp::StepMinimised() {
+    const Events events = AwaitEvents(MINIMISED_SLEEP_SECONDS);
+    lastFrame = Moment::clock::now();
+    if (events.empty()) return;
+    Post(events);
+    Frame();
+}
+
+WindowedApp::Events WindowedApp::AwaitEvents(double seconds) {
+    Events events;
+    do {
+        for (const platform::InputEvent& event : window.WaitForEvents(seconds - SecondsSinceFrame())) {
+            if (event.type == Input::PointerDown) buttonHeld = true;
+            if (event.type == Input::PointerUp || event.type == Input::Paused) buttonHeld = false;
+            // A finger does not hover.
+            if (event.type != Input::PointerMove || buttonHeld) events.push_back(event);
+        }
+    } while (events.empty() && SecondsSinceFrame() < seconds);
+    return events;
+}
+
+void WindowedApp::Post(const Events& events) {
+    for (const platform::InputEvent& event : events) {
+        if (event.type == Input::Paused || event.type == Input::Resumed) minimised = event.type == Input::Paused;
+        engine.Post(event);
+    }
+}
+
+void WindowedApp::Frame() {
+    const double seconds = std::min(SecondsSinceFrame(), LONGEST_FRAME_SECONDS);
+    lastFrame = Moment::clock::now();
+    engine.SetSurface(window.Surface());
+    engine.GetCanvas().DeferPainting(minimised);
+    engine.Frame(static_cast<float>(seconds));
+    window.Present(engine.Painted());
+}
+
+double WindowedApp::SecondsSinceFrame() const {
+    return std::chrono::duration<double>(Moment::clock::now() - lastFrame).count();
+}
+
+void WindowedApp::ShowIcon() {
+    const Sprite icon(IsKillerEdition() ? "app/icon_killer" : "app/icon");
+    window.SetIcon(engine.GetRenderer().Rasterize(icon, ICON_PIXELS, ICON_PIXELS).View());
+}
