@@ -1,0 +1,169 @@
+#include "framework/save/SaveManager.h"
+
+#include "framework/Utilities.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+
+namespace Pellorin {
+
+namespace files = platform::files;
+
+SaveManager::SaveManager(Settings settings) : settings(settings) {
+    if (settings.key < 0 || settings.key > Utilities::MAX_SCRAMBLING_KEY) {
+        throw std::invalid_argument(
+            fmt::format("[SaveManager] The key must be from 0 to {}", Utilities::MAX_SCRAMBLING_KEY));
+    }
+}
+
+void SaveManager::OnFirstFrame() {
+    Log::Info("Save folder path: {}", SaveFolderPath());
+    SetNextSaveTime();
+    if (settings.saveInterval > 0) StartRoutine(WakeForSaves());
+}
+
+void SaveManager::OnUpdate() {
+    if (settings.saveInterval <= 0) return;
+    const double now = Utilities::SystemTimeInSeconds();
+    const bool clockWentBack = now + settings.saveInterval < nextSaveTime;
+    if (now >= nextSaveTime || clockWentBack) Save();
+}
+
+void SaveManager::OnPause(bool paused) {
+    if (paused) Save();
+}
+
+void SaveManager::OnDestroy() {
+    SingletonComponent::OnDestroy();
+    Save();
+}
+
+void SaveManager::SetNextSaveTime() {
+    if (settings.saveInterval > 0) nextSaveTime = Utilities::SystemTimeInSeconds() + settings.saveInterval;
+}
+
+/// A still screen runs no frames unless something is waiting for one.
+Routine SaveManager::WakeForSaves() {
+    while (true) co_await UnscaledSeconds(static_cast<float>(nextSaveTime - Utilities::SystemTimeInSeconds()));
+}
+
+void SaveManager::Unregister(ISaveable& saveable) {
+    Save(saveable);
+    saveables.Remove(saveable);
+}
+
+void SaveManager::Save() {
+    saveables.ForEach([this](ISaveable& saveable) { Save(saveable); });
+    SetNextSaveTime();
+}
+
+void SaveManager::Save(ISaveable& saveable) {
+    const std::string saveId = saveable.SaveId();
+    if (!saveables.Contains(saveable) || protectedIds.contains(saveId) || !saveable.ShouldSave()) return;
+    try {
+        Write(saveId, Scramble(Utilities::ConvertToJsonString(saveable.Save())));
+        saveable.OnSaved();
+    } catch (const std::exception& failure) {
+        Log::Error("An exception occured while saving {} ({})", saveId, TypeName(typeid(saveable)));
+        Log::Error("{}", failure.what());
+    }
+}
+
+void SaveManager::Write(const std::string& saveId, std::string text) {
+    if (textsOnDisk[saveId] == text && HasSaveData(saveId)) return;
+    files::CreateFolder(SaveFolderPath());
+    files::WriteAtomically(GetSaveFilePath(saveId), text);
+    textsOnDisk[saveId] = std::move(text);
+}
+
+Json SaveManager::LoadSave(const std::string& saveId) {
+    try {
+        const auto text = files::Read(GetSaveFilePath(saveId));
+        if (!text) return {};
+        textsOnDisk[saveId] = *text;
+        return Parse(*text);
+    } catch (const platform::FileError& failure) {
+        Protect(saveId, failure.what());
+    } catch (const std::invalid_argument& failure) {
+        SetAside(saveId, failure.what());
+    }
+    return {};
+}
+
+void SaveManager::LoadWith(const std::string& saveId, const Loader& load) {
+    if (const Json saveData = LoadSave(saveId); saveData.Exists()) {
+        try {
+            return load(true, saveData);
+        } catch (const platform::FatalError&) {
+            throw;
+        } catch (const std::exception& failure) {
+            SetAside(saveId, failure.what());
+        }
+    }
+    load(false, Json());
+}
+
+Json SaveManager::Parse(const std::string& text) const {
+    std::string problem;
+    auto root = Json::Parse(Scramble(text), &problem);
+    if (!root) throw std::invalid_argument(problem);
+    if (!root->IsObject()) throw std::invalid_argument("it does not hold an object");
+    return std::move(*root);
+}
+
+std::string SaveManager::Scramble(std::string text) const {
+    if (!settings.enableEncryption) return text;
+    return Utilities::EncryptDecrypt(text, settings.key);
+}
+
+void SaveManager::SetAside(const std::string& saveId, std::string_view problem) {
+    const std::string path = GetSaveFilePath(saveId);
+    try {
+        files::SetAsideAsDamaged(path);
+        Log::Error("[SaveManager] The save file {0} is damaged ({1}). It is kept as {0}.damaged", path, problem);
+    } catch (const platform::FileError& failure) {
+        Protect(saveId, fmt::format("A save file is damaged ({}). {}", problem, failure.what()));
+    }
+}
+
+void SaveManager::Protect(const std::string& saveId, std::string_view problem) {
+    protectedIds.insert(saveId);
+    Log::Error("[SaveManager] {}. The file is left as it is, and nothing is saved to it until it can be loaded",
+               problem);
+}
+
+bool SaveManager::HasSaveData(const std::string& saveId) const {
+    return files::Exists(GetSaveFilePath(saveId));
+}
+
+void SaveManager::DeleteSave(ISaveable& saveable) {
+    DeleteSaveFile(saveable.SaveId());
+    saveables.Remove(saveable);
+}
+
+void SaveManager::DeleteSaveFile(const std::string& saveId) {
+    const std::string path = GetSaveFilePath(saveId);
+    if (files::Exists(path)) return files::Remove(path);
+    Log::Warning("[SaveManager] Could not delete save file because it does not exist: {}", path);
+}
+
+void SaveManager::DeleteSaveData() {
+    files::Remove(SaveFolderPath());
+    Log::Info("Save data deleted");
+}
+
+void SaveManager::DeleteSaveData(const std::vector<std::string>& /*args*/) {
+    if (SaveManager* manager = Instance()) manager->saveables.Clear();
+    DeleteSaveData();
+    Engine::Current().Quit();
+}
+
+std::string SaveManager::SaveFolderPath() {
+    return Machine().folders.data + "/SaveFiles";
+}
+
+std::string SaveManager::GetSaveFilePath(const std::string& saveId) {
+    return fmt::format("{}/{}.json", SaveFolderPath(), saveId);
+}
+
+}  // namespace Pellorin

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/SingletonComponent.h"
+#include "framework/WeakList.h"
+#include "framework/save/ISaveable.h"
+
+namespace Pellorin {
+
+/// Reads and writes the save files. It writes on a timer, on pause, on quit and when it is destroyed.
+class SaveManager final : public SingletonComponent<SaveManager> {
+public:
+    struct Settings {
+        /// Seconds between automatic saves; 0 or below switches them off.
+        float saveInterval = 0;
+        bool enableEncryption = false;
+        /// From 0 to `Utilities::MAX_SCRAMBLING_KEY`.
+        int key = 0;
+    };
+    using Loader = std::function<void(bool exists, const Json& saveData)>;
+
+    SaveManager() = default;
+    explicit SaveManager(Settings settings);
+
+    /// Only what is registered is ever written.
+    template <class T>
+    void Register(T& saveable) {
+        if (!saveables.Contains(saveable)) return saveables.Add(saveable);
+        Log::Warning("[SaveManager] The ISaveable {} has already been registed", saveable.SaveId());
+    }
+    /// Writes the object's file one last time.
+    void Unregister(ISaveable& saveable);
+
+    void Save();
+    /// A failure is logged, and leaves the old file whole.
+    void Save(ISaveable& saveable);
+
+    /// Absent when there is no usable file. A damaged one is set aside; one that cannot be read is never written over.
+    Json LoadSave(const std::string& saveId);
+    Json LoadSave(const ISaveable& saveable) { return LoadSave(saveable.SaveId()); }
+    /// Hands the file to `load`. If that throws, the file counts as damaged and `load` is called again without it.
+    void LoadWith(const std::string& saveId, const Loader& load);
+
+    bool HasSaveData(const std::string& saveId) const;
+    void DeleteSave(ISaveable& saveable);
+    void DeleteSaveFile(const std::string& saveId);
+    /// Deletes the save folder.
+    static void DeleteSaveData();
+    /// The form for a console command: also forgets every saved object, and quits.
+    static void DeleteSaveData(const std::vector<std::string>& args);
+
+    static std::string SaveFolderPath();
+    static std::string GetSaveFilePath(const std::string& saveId);
+
+private:
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override { Save(); }
+    void OnDestroy() override;
+
+    void SetNextSaveTime();
+    Routine WakeForSaves();
+    void Write(const std::string& saveId, std::string text);
+    Json Parse(const std::string& text) const;
+    std::string Scramble(std::string text) const;
+    void SetAside(const std::string& saveId, std::string_view problem);
+    void Protect(const std::string& saveId, std::string_view problem);
+
+    Settings settings;
+    WeakList<ISaveable> saveables;
+    /// Unix seconds.
+    double nextSaveTime = 0;
+    /// Each file as it was last read or written.
+    std::map<std::string, std::string> textsOnDisk;
+    /// Files that hold progress which could not be loaded.
+    std::set<std::string> protectedIds;
+};
+
+}  // namespace Pellorin

@@ -1,0 +1,11 @@
+#include "framework/theme/ThemeColor.h"
+
+#include "engine/Engine.h"
+#include "framework/theme/ThemeCatalog.h"
+#include "platform/Log.h"
+
+Color ThemeColor(std::string_view itemId) {
+    if (const Color* color = RunWide<Pellorin::Sudoku::ThemeCatalog>().FindColor(itemId)) return *color;
+    Log::Error("[ThemeManager] Could not find theme id \"{}\" in config/themes.json", itemId);
+    return Color::White();
+}
