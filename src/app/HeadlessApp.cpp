@@ -13,6 +13,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Inspector.h"
 #include "engine/ui/Pointer.h"
+#include "framework/popup/PopupManager.h"
+#include "framework/screen/ScreenManager.h"
 #include "platform/Errors.h"
 
 namespace {
@@ -201,9 +203,11 @@ void HeadlessApp::Shot(const std::string& path) const {
 }
 
 std::string HeadlessApp::ScreenId() const {
-    return "";
+    using Pellorin::ScreenManager;
+    return ScreenManager::Exists() ? ScreenManager::Instance()->CurrentScreenId() : "";
 }
 
 std::vector<std::string> HeadlessApp::Popups() const {
-    return {};
+    using Pellorin::PopupManager;
+    return PopupManager::Exists() ? PopupManager::Instance()->ActivePopupIds() : std::vector<std::string>();
 }

@@ -1,9 +1,9 @@
 #include "app/WindowedApp.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/ui/Canvas.h"
+#include "framework/Edition.h"
 
 namespace {
 
@@ -18,12 +18,6 @@ constexpr double MINIMISED_SLEEP_SECONDS = 1;
 /// After a stall, the game goes on from about where it was.
 constexpr double LONGEST_FRAME_SECONDS = 1.0 / 3;
 constexpr int ICON_PIXELS = 128;
-
-bool IsKillerEdition() {
-    std::string id = Machine().packageId;
-    std::ranges::transform(id, id.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return id.find("killer") != std::string::npos;
-}
 
 platform::Platform::Setup DesktopSetup(const AppOptions& options, platform::Clock& clock) {
     return {.folders = options.Folders(),
