@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/Fwd.h"
+
+/// The app's icon and name, shown while the game starts.
+void BuildLaunchScene(Node& root);

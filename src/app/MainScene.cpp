@@ -1,0 +1,19 @@
+#include "app/MainScene.h"
+
+#include "framework/kit/Stage.h"
+#include "framework/screen/Screen.h"
+
+void BuildMainScene(Node& root) {
+    kit::Stage stage(root);
+
+    // Services.
+
+    // Progression.
+
+    // Garden.
+
+    // Play.
+
+    // Home.
+    stage.Register(stage.NewScreen("main").Add<Pellorin::Screen>());
+}

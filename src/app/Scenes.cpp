@@ -1,0 +1,10 @@
+#include "app/Scenes.h"
+
+#include "app/LaunchScene.h"
+#include "app/MainScene.h"
+#include "engine/Engine.h"
+
+void RegisterScenes(Engine& engine) {
+    engine.RegisterScene("Launch", BuildLaunchScene);
+    engine.RegisterScene("Main", BuildMainScene);
+}

@@ -1,0 +1,73 @@
+#include "framework/kit/Stage.h"
+
+#include "framework/kit/Boxes.h"
+#include "framework/kit/Texts.h"
+#include "framework/popup/PopupManager.h"
+#include "framework/save/SaveManager.h"
+#include "framework/screen/Screen.h"
+#include "framework/screen/ScreenManager.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/theme/ThemeManager.h"
+#include "framework/toast/Toast.h"
+#include "platform/Config.h"
+
+namespace kit {
+
+namespace {
+
+using namespace Pellorin;
+
+SaveManager::Settings LoadSaveSettings() {
+    const Config saving = Config::Load("app")["saving"];
+    return {.saveInterval = saving["saveInterval"].Float(),
+            .enableEncryption = saving["enableEncryption"].Bool(),
+            .key = saving["key"].Int(1, 127)};
+}
+
+}  // namespace
+
+Stage::Stage(Node& root)
+    : managers(root.AddChild("managers")),
+      screens(Panel(root, "screens", Tone::BACKGROUND).GetNode()),
+      bars(root.AddChild("bars")),
+      popups(root.AddChild("popups")),
+      effects(root.AddChild("effects")) {
+    AddManager<SaveManager>("save_manager", LoadSaveSettings());
+    AddManager<Sudoku::ThemeManager>("theme_manager");
+    AddManager<SoundManager>("sound_manager");
+    popupManager = &AddManager<PopupManager>("popup_manager");
+    screenManager = &AddManager<ScreenManager>("screen_manager");
+    BuildToast(root);
+}
+
+void Stage::Register(Screen& screen) {
+    // The old screen goes at once and the new one fades in over the background, so two never show through each other.
+    screen.Configure({.id = screen.GetNode().Name(),
+                      .showTransition = {.animate = true,
+                                         .animationType = Screen::TransitionInfo::Type::Fade,
+                                         .animationDuration = 0.16f,
+                                         .animationStyle = UIAnimation::Style::EaseOut}});
+    screenManager->Register(screen);
+}
+
+void Stage::Register(Popup& popup) {
+    popupManager->Register(popup.GetNode().Name(), popup);
+}
+
+void BuildToast(Node& parent) {
+    // The toast rests with its lower edge 320 below the anchor, and hides 150 above it.
+    Node& anchor = parent.AddChild("toast_anchor").DockTop(0, {.top = -120});
+    Node& toast = anchor.AddChild("toast").Place(Anchor::Top, {0, 150}, {984, 148}).SetPivot(Anchor::Bottom);
+    Node& box = Row(toast, {.gap = GAP, .padding = {28, 44, 12, 12}}, "box").Place(Anchor::Center, {}, {984, 148});
+    Shadow(box, 48);
+    Image& face = Layer(box, "face", Tone::NAVY, {.radius = 48});
+    Image& icon = IconDisc(box, "info", 92, Tone::ON_COLLECT, Tone::COLLECT);
+    Text& message = Value(box, "toast_text", {.tone = Tone::ON_NAVY, .align = TextAlign::Left, .wrap = true});
+    message.GetNode().Flex();
+    toast.Add<Toast>({.toastIcons = {"icons/info", "icons/medal", "icons/tasks", "icons/smile"},
+                      .msgContent = &message,
+                      .msgBox = &face,
+                      .toastIcon = &icon});
+}
+
+}  // namespace kit
