@@ -1,10 +1,13 @@
 #include "app/App.h"
 
+#include "app/Scenes.h"
 #include "platform/Log.h"
 
 App::App(platform::Platform::Setup setup) : machine(std::move(setup)) {
     Log::SetFile(machine.folders.log + "/sudoku.log");
     Log::Info("[App] {} {} starts in {}", machine.packageId, platform::AppVersion(), machine.folders.data);
+    RegisterScenes(engine);
+    engine.LoadScene("Launch");
 }
 
 App::~App() {

@@ -21,6 +21,7 @@ namespace {
 
 using Input = platform::InputEvent::Type;
 
+constexpr int FRAMES_PER_PAINTING = 30;
 constexpr int DRAG_FRAMES = 12;
 /// A finger that rests this long before it lifts leaves a list where it is.
 constexpr double REST_SECONDS = 0.25;
@@ -110,11 +111,11 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options, platform::ManualClock& 
 
 HeadlessApp::~HeadlessApp() = default;
 
-/// Only the last frame is painted, since nobody can look at the others.
+/// Nobody can look at any frame but the last. A few others are painted all the same, so that a bad picture is found.
 void HeadlessApp::RunFrames(long count) {
     for (; count > 0 && app; --count) {
         Engine& engine = app->GetEngine();
-        engine.GetCanvas().DeferPainting(count > 1);
+        engine.GetCanvas().DeferPainting(count % FRAMES_PER_PAINTING != 1);
         clock.Advance(FRAME_SECONDS);
         engine.Frame(FRAME_SECONDS);
         if (engine.QuitRequested()) app.reset();

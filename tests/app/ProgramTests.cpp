@@ -1,0 +1,140 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/render/Bitmap.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "support/AppTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace files = platform::files;
+using testing::HasSubstr;
+
+struct Outcome {
+    int exitCode = 0;
+    std::string output;
+    std::string complaints;
+
+    std::vector<Json> Answers() const {
+        std::vector<Json> answers;
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);) answers.push_back(Json::Parse(line).value());
+        return answers;
+    }
+};
+
+/// Runs the two programs as real processes, with no display, and with `scratch` as their working and home folder.
+class ProgramTest : public AppTest {
+protected:
+    Outcome Shell(const std::string& commandLine, const std::string& input = "") const {
+        files::WriteAtomicallyUnflushed(scratch.Path("input"), input);
+        const std::string script = fmt::format(
+            "cd '{}' && unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME && "
+            "export HOME=\"$PWD\" PATH='{}':\"$PATH\" && {{ {}; }} <input >output 2>complaints",
+            scratch.Path(), programFolder, commandLine);
+        const int status = std::system(script.c_str());
+        return {WEXITSTATUS(status), *files::Read(scratch.Path("output")), *files::Read(scratch.Path("complaints"))};
+    }
+
+    void ExpectRefusal(const std::string& commandLine, const std::string& named) const {
+        SCOPED_TRACE(commandLine);
+        const Outcome outcome = Shell(commandLine, "wait 3\n");
+        EXPECT_THAT(outcome.exitCode, testing::AnyOf(1, 2));
+        EXPECT_THAT(outcome.complaints, HasSubstr(named));
+        EXPECT_EQ(std::ranges::count(outcome.complaints, '\n'), 1) << outcome.complaints;
+    }
+
+    const std::string programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    TempFolder scratch;
+};
+
+TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
+    for (const std::string program : {"sudoku", "sudoku-drive"}) {
+        const Outcome outcome = Shell(program + " --help && " + program + " --version");
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_THAT(outcome.output, HasSubstr("--data-dir"));
+        EXPECT_THAT(outcome.output, HasSubstr(platform::AppVersion()));
+    }
+}
+
+TEST_F(ProgramTest, BadInputIsOneLineThatNamesIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"sudoku", "display"},
+        {"sudoku --fullscreen", "--fullscreen"},
+        {"sudoku --size 540", "--size"},
+        {"sudoku --data-dir input/saves", "input/saves"},
+        {"sudoku --package-id ../other", "../other"},
+        {"sudoku-drive --size 0x960", "0x960"},
+        {"sudoku-drive --size 99999999999x960", "99999999999x960"},
+        {"sudoku-drive --seed lucky", "lucky"},
+        {"sudoku-drive --now 2026-02-30T12:00:00", "2026-02-30"},
+        {"sudoku-drive --ads always", "always"},
+    };
+    for (const auto& [commandLine, named] : cases) ExpectRefusal(commandLine, named);
+}
+
+TEST_F(ProgramTest, AMissingAssetIsOneLineThatNamesIt) {
+    fs::copy(programFolder + "/sudoku-drive", scratch.Path());
+    fs::copy(programFolder + "/assets", scratch.Path("assets"), fs::copy_options::recursive);
+    fs::remove(scratch.Path("assets/art/app/icon.svg"));
+    ExpectRefusal("./sudoku-drive", "app/icon");
+}
+
+TEST_F(ProgramTest, ASecondCopyIsTurnedAway) {
+    Start();
+    ExpectRefusal("sudoku-drive --data-dir " + folder.Path(), "Another copy");
+}
+
+TEST_F(ProgramTest, DriveAnswersEveryCommandAndShowsTheScreen) {
+    const Outcome outcome = Shell("sudoku-drive --data-dir data --seed 7 --now 2026-03-09T12:00:00 --ads grant",
+                                  "ui\nskip 60\nui\nwait 3\r\nui\ntap 1 1\ndrag 1 1 2.5 90\nkey left\nbackground\n"
+                                  "size 300x500\nshot the screen.png");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.complaints;
+    const std::vector<Json> answers = outcome.Answers();
+    ASSERT_EQ(answers.size(), 11u);
+    for (const Json& answer : answers) EXPECT_THAT(answer.ToString(), testing::StartsWith(R"({"ok":true,"errors":[])"));
+
+    EXPECT_EQ(answers[0]["scene"].AsString(), "Launch");
+    EXPECT_EQ(answers[2].ToString(), answers[0].ToString());
+    EXPECT_EQ(answers[4]["scene"].AsString(), "Main");
+    EXPECT_TRUE(answers[4]["screen"].IsString() && answers[4]["popups"].IsArray() && answers[4]["elements"].IsArray());
+    for (const Json& element : answers[4]["elements"].Items()) {
+        EXPECT_TRUE(element.Has("name") && element.Has("tappable") && element.Has("overflows")) << element.ToString();
+        EXPECT_EQ(element["rect"].Count(), 4);
+    }
+
+    const Bitmap shot = Bitmap::DecodePng(files::Read(scratch.Path("the screen.png")).value());
+    EXPECT_EQ(std::pair(shot.width, shot.height), std::pair(300, 500));
+    EXPECT_FALSE(files::Exists(scratch.Path(".local"))) << "--data-dir keeps everything in one folder";
+}
+
+TEST_F(ProgramTest, DriveGoesOnAfterABadCommand) {
+    const char* const commands[] = {"",        "dance",     "\xff\"",   "wait",        "wait -1", "wait nan",
+                                    "wait 1s", "tap 1 2 3", "key home", "shot no/way", "size 1",  "press nothing"};
+    std::string input;
+    for (const std::string command : commands) input += command + "\n";
+    const Outcome outcome = Shell("sudoku-drive", input + "ui\n");
+
+    EXPECT_EQ(outcome.exitCode, 0);
+    const std::vector<Json> answers = outcome.Answers();
+    ASSERT_EQ(answers.size(), std::size(commands) + 1);
+    for (std::size_t index = 0; index < std::size(commands); ++index) {
+        EXPECT_THAT(answers[index].ToString(), testing::StartsWith(R"({"ok":false,"errors":[],"error":")"))
+            << commands[index];
+    }
+    EXPECT_TRUE(answers.back()["ok"].AsBool());
+}
+
+TEST_F(ProgramTest, DriveAnswersBeforeItsInputEnds) {
+    const Outcome outcome = Shell(
+        "mkfifo answers && { echo ui; timeout 30 head -n 1 answers >first; true; } | sudoku-drive >answers; cat first");
+    EXPECT_THAT(outcome.output, HasSubstr("Launch"));
+}
+
+}  // namespace
