@@ -55,11 +55,12 @@ void Canvas::Draw() {
     const platform::PixelRect screen{0, 0, surface.width, surface.height};
     Refresh(root, {.toPixels = toPixels, .clip = screen}, false);
     painted.clear();
-    if (!paintingDeferred) PaintDamage();
+    pixelsLag = paintingDeferred;
+    if (!pixelsLag) PaintDamage();
 }
 
 void Canvas::CatchUp() {
-    if (paintingDeferred) PaintDamage();
+    if (std::exchange(pixelsLag, false)) PaintDamage();
 }
 
 void Canvas::PaintDamage() {

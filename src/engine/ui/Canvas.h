@@ -51,6 +51,7 @@ private:
     Color marginColor = Color::Black();
     Damage damage;
     bool paintingDeferred = false;
+    bool pixelsLag = false;
     std::vector<const DrawItem*> displayList;
     std::vector<platform::PixelRect> painted;
 };
