@@ -46,7 +46,6 @@ Routine UIElementBase::Twisting(float force, float duration, int amount) {
         UIAnimation::RotationZ(RectT(), swing % 2 == 0 ? force : -force, duration).Play();
         co_await Seconds(duration);
     }
-    UIAnimation::RotationZ(RectT(), 0, duration).Play();
 }
 
 }  // namespace Pellorin

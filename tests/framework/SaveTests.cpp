@@ -1,0 +1,155 @@
+#include <filesystem>
+
+#include "engine/scene/Template.h"
+#include "framework/save/SaveableManager.h"
+#include "platform/Files.h"
+#include "support/EngineTest.h"
+
+using namespace Pellorin;
+namespace files = platform::files;
+
+namespace {
+
+class Wallet final : public SaveableManager<Wallet> {
+public:
+    static constexpr int STARTING_COINS = 5;
+
+    std::string SaveId() const override { return "wallet"; }
+    Json Save() override { return Json::Object({{"coins", coins}, {"owner", owner}}); }
+    using SaveableManager::InitSave;
+
+    int coins = 0;
+    std::string owner;
+    int initializations = 0;
+
+private:
+    void OnInitialize() override { ++initializations; }
+
+    void LoadSaveData(bool exists, const Json& saveData) override {
+        coins = exists ? saveData["coins"].AsInt() : STARTING_COINS;
+        owner = saveData["owner"].AsString();
+        if (coins < 0) throw std::out_of_range("negative coins");
+    }
+};
+
+class SaveTest : public EngineTest {
+protected:
+    Wallet& Open(SaveManager::Settings settings = {}) {
+        Scene().Add<SaveManager>(settings);
+        auto& wallet = Scene().AddChild("wallet").Add<Wallet>();
+        wallet.InitSave();
+        Frame();
+        return wallet;
+    }
+
+    void Put(std::string_view text) {
+        files::CreateFolder(SaveManager::SaveFolderPath());
+        files::WriteAtomically(path, text);
+    }
+
+    int SavedCoins() const { return Json::Parse(files::Read(path).value_or("{}")).value()["coins"].AsInt(); }
+
+    const std::string path = SaveManager::GetSaveFilePath("wallet");
+};
+
+TEST_F(SaveTest, ASingletonIsFoundEarlyInitialisedOnceAndNotReplacedByADuplicate) {
+    Node& holder = Scene().AddChild("first");
+    Wallet* first = nullptr;
+    BuildWhole([&] {
+        first = &holder.Add<Wallet>();
+        EXPECT_FALSE(Wallet::Exists());
+        EXPECT_EQ(Wallet::Instance(), first);
+    });
+    auto& second = Scene().Add<Wallet>();
+    EXPECT_EQ(first->initializations, 1);
+    EXPECT_EQ(second.initializations, 0);
+    EXPECT_EQ(log.Count("Instance already set"), 1);
+
+    holder.Destroy();
+    Frame();
+    EXPECT_EQ(Wallet::Instance(), &second);
+}
+
+TEST_F(SaveTest, ProgressSurvivesARestartPlainOrScrambled) {
+    for (const bool scrambled : {false, true}) {
+        const SaveManager::Settings settings{.enableEncryption = scrambled, .key = 0x2A5};
+        SaveManager::DeleteSaveData();
+        Wallet& wallet = Open(settings);
+        EXPECT_EQ(wallet.coins, Wallet::STARTING_COINS);
+        EXPECT_FALSE(files::Exists(path));
+        wallet.owner = "\"Zoë\" 数 🌸\n";
+        Restart();
+        EXPECT_EQ(files::Read(path)->starts_with("{\"coins\":5,"), !scrambled);
+        EXPECT_EQ(Open(settings).owner, "\"Zoë\" 数 🌸\n");
+        Restart();
+    }
+}
+
+TEST_F(SaveTest, WritesOnTheTimerOnPauseAndAfterTheClockWentBack) {
+    Wallet& wallet = Open({.saveInterval = 1});
+    Wait(0.9f);
+    EXPECT_FALSE(files::Exists(path));
+    EXPECT_LE(Engine::Current().SecondsUntilBusy(), 0.11);
+    Wait(0.2f);
+    EXPECT_EQ(SavedCoins(), 5);
+
+    wallet.coins = 6;
+    Point(platform::InputEvent::Type::Resumed, {});
+    EXPECT_EQ(SavedCoins(), 5);
+    Point(platform::InputEvent::Type::Paused, {});
+    EXPECT_EQ(SavedCoins(), 6);
+
+    wallet.coins = 7;
+    clock.Advance(-86400);
+    Wait(1.1f);
+    EXPECT_EQ(SavedCoins(), 7);
+}
+
+TEST_F(SaveTest, ADamagedFileIsSetAsideBeforeTheDefaultsReplaceIt) {
+    for (const std::string text : {"", "{\"coins\":", "[1]", "7", "{\"owner\":\"\xff\"}", "{\"coins\":-1}"}) {
+        SCOPED_TRACE(text);
+        Put(text);
+        EXPECT_EQ(Open().coins, Wallet::STARTING_COINS);
+        EXPECT_TRUE(log.TakeError(path));
+        Restart();
+        EXPECT_EQ(files::Read(path + ".damaged"), text);
+        EXPECT_EQ(SavedCoins(), Wallet::STARTING_COINS);
+    }
+}
+
+TEST_F(SaveTest, AFileThatWasNeverLoadedIsNeverWrittenOver) {
+    Put("{\"coins\":99}");
+    Scene().Add<SaveManager>();
+    Scene().AddChild("late").Add<Wallet>().GetNode().Destroy();
+    Frame();
+    Restart();
+    EXPECT_EQ(SavedCoins(), 99);
+
+    // A link to itself cannot be read, whoever runs the test.
+    files::Remove(path);
+    std::filesystem::create_symlink(path, path);
+    EXPECT_EQ(Open().coins, Wallet::STARTING_COINS);
+    EXPECT_TRUE(log.TakeError(path));
+    Restart();
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+}
+
+TEST_F(SaveTest, UnchangedDataIsNotWrittenAndAFailedWriteIsTriedAgain) {
+    Put("{\"coins\":9,\"owner\":\"\"}");
+    Wallet& wallet = Open();
+    files::CreateFolder(path + ".tmp");
+    SaveManager::Instance()->Save();
+    EXPECT_FALSE(log.TakeError("while saving"));
+
+    wallet.coins = 10;
+    SaveManager::Instance()->Save();
+    EXPECT_TRUE(log.TakeError("An exception occured while saving wallet"));
+    EXPECT_TRUE(log.TakeError("Cannot write"));
+    EXPECT_EQ(SavedCoins(), 9);
+
+    files::Remove(path + ".tmp");
+    SaveManager::Instance()->Save();
+    EXPECT_EQ(SavedCoins(), 10);
+}
+
+}  // namespace
