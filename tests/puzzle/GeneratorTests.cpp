@@ -132,7 +132,8 @@ TEST(Generator, LogsItsStepsAndTotalsOnRequest) {
     creator->SetPrintLogs(true);
     creator->SetPrintVerboseLogs(true);
     creator->Run();
-    for (const char* text : {"numCluesRemaining-- 80", "NAKED SINGLE at ", "BOX LINE REDUCTION in box ", "totalSteps: "}) {
+    for (const char* text :
+         {"numCluesRemaining-- 80", "NAKED SINGLE at ", "BOX LINE REDUCTION in box ", "totalSteps: "}) {
         EXPECT_GT(log.Count(text), 0) << text;
     }
 }

@@ -84,7 +84,8 @@ Solver::Solver(const Puzzle& puzzle, const std::vector<Cells>& cageCells, int sh
 
 int Solver::CountSolutions(Grid grid) const {
     if (!Propagate(grid)) return 0;
-    Mask& open = *std::ranges::min_element(grid, {}, [](Mask mask) { return IsSettled(mask) ? 99 : std::popcount(mask); });
+    Mask& open =
+        *std::ranges::min_element(grid, {}, [](Mask mask) { return IsSettled(mask) ? 99 : std::popcount(mask); });
     if (IsSettled(open)) return 1;
 
     int found = 0;

@@ -35,22 +35,14 @@ void PrintTo(const Library& library, std::ostream* out) {
 }
 
 constexpr Library LIBRARIES[] = {
-    {"4x4", 50, Kind::Singles, 6, 8, 2, 2},
-    {"6x6", 100, Kind::Singles, 14, 17, 2, 3},
-    {"16x16", 50, Kind::Singles, 140, 150, 4, 4},
-    {"easy", 300, Kind::Singles, 38, 42},
-    {"medium", 300, Kind::Singles, 30, 34},
-    {"hard", 300, Kind::Hard, 26, 29},
-    {"expert", 300, Kind::Expert, 22, 26},
-    {"daily_easy", 300, Kind::Singles, 38, 42},
-    {"daily_medium", 300, Kind::Singles, 30, 34},
-    {"daily_hard", 300, Kind::Hard, 26, 29},
-    {"daily_expert", 300, Kind::Expert, 22, 26},
-    {"killer", 100, Kind::Killer, 24, 28},
-    {"killer_easy", 100, Kind::Killer, 30, 34},
-    {"killer_medium", 100, Kind::Killer, 23, 26},
-    {"killer_hard", 100, Kind::Killer, 16, 19},
-    {"killer_expert", 100, Kind::Killer, 10, 12},
+    {"4x4", 50, Kind::Singles, 6, 8, 2, 2},       {"6x6", 100, Kind::Singles, 14, 17, 2, 3},
+    {"16x16", 50, Kind::Singles, 140, 150, 4, 4}, {"easy", 300, Kind::Singles, 38, 42},
+    {"medium", 300, Kind::Singles, 30, 34},       {"hard", 300, Kind::Hard, 26, 29},
+    {"expert", 300, Kind::Expert, 22, 26},        {"daily_easy", 300, Kind::Singles, 38, 42},
+    {"daily_medium", 300, Kind::Singles, 30, 34}, {"daily_hard", 300, Kind::Hard, 26, 29},
+    {"daily_expert", 300, Kind::Expert, 22, 26},  {"killer", 100, Kind::Killer, 24, 28},
+    {"killer_easy", 100, Kind::Killer, 30, 34},   {"killer_medium", 100, Kind::Killer, 23, 26},
+    {"killer_hard", 100, Kind::Killer, 16, 19},   {"killer_expert", 100, Kind::Killer, 10, 12},
 };
 
 std::vector<Layout> ReadLayouts() {

@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
     app.add_option("--box", options.box, "Rows x columns of one box: 2x2, 2x3, 3x3, 4x4")->capture_default_str();
     app.add_option("--clues", options.clues, "Clues to keep; more stay where a unique solution needs them")
         ->capture_default_str();
-    app.add_option("--count", options.count, "How many puzzles")->check(CLI::Range(0, MAX_COUNT))->capture_default_str();
+    app.add_option("--count", options.count, "How many puzzles")
+        ->check(CLI::Range(0, MAX_COUNT))
+        ->capture_default_str();
     app.add_option("--seed", options.seed, "Seed of the first puzzle; the others count up from it. 0 picks one")
         ->check(CLI::Range(0, MAX_SEED));
     CLI11_PARSE(app, argc, argv);

@@ -22,7 +22,8 @@ bool Fits(const CageLayout& layout, const PuzzleFile& solution) {
 
 std::vector<CageLayout> FittingLayouts(const std::vector<CageLayout>& layouts, const PuzzleFile& solution) {
     std::vector<CageLayout> fitting;
-    std::ranges::copy_if(layouts, std::back_inserter(fitting), [&](const auto& layout) { return Fits(layout, solution); });
+    std::ranges::copy_if(layouts, std::back_inserter(fitting),
+                         [&](const auto& layout) { return Fits(layout, solution); });
     return fitting;
 }
 
@@ -51,7 +52,8 @@ void RemoveGivens(PuzzleFile& puzzle, WorkingBoard& board, const std::vector<Kil
         if (puzzle.ClueCount() <= desiredClues) return;
         PuzzleFile::Cell& cell = puzzle.cells[cellIndex];
         board.SetNumber(cellIndex, WorkingBoard::EMPTY);
-        cell.isGiven = !std::ranges::all_of(solvers, [&](const KillerSolver& solver) { return solver.CanSolve(board); });
+        cell.isGiven =
+            !std::ranges::all_of(solvers, [&](const KillerSolver& solver) { return solver.CanSolve(board); });
         if (cell.isGiven) board.SetNumber(cellIndex, cell.value);
     }
 }

@@ -30,7 +30,8 @@ void ShowProgress(const std::string& name, size_t done, size_t count) {
 
 }  // namespace
 
-LibraryWriter::LibraryWriter(std::string folder, int threadCount) : folder(std::move(folder)), threadCount(threadCount) {
+LibraryWriter::LibraryWriter(std::string folder, int threadCount)
+    : folder(std::move(folder)), threadCount(threadCount) {
     platform::files::CreateFolder(this->folder);
 }
 
@@ -68,7 +69,8 @@ std::vector<std::optional<PuzzleFile>> LibraryWriter::MakeBatch(int firstSeed, s
 }
 
 void LibraryWriter::WriteLines(const std::string& name, const std::vector<std::string>& lines) const {
-    platform::files::WriteAtomically(fmt::format("{}/{}.txt", folder, name), fmt::format("{}\n", fmt::join(lines, "\n")));
+    platform::files::WriteAtomically(fmt::format("{}/{}.txt", folder, name),
+                                     fmt::format("{}\n", fmt::join(lines, "\n")));
 }
 
 }  // namespace Pellorin::Sudoku
