@@ -2,11 +2,13 @@
 
 #include "framework/kit/Stage.h"
 #include "framework/screen/Screen.h"
+#include "services/layout/ServicesLayout.h"
 
 void BuildMainScene(Node& root) {
     kit::Stage stage(root);
 
     // Services.
+    BuildServices(stage);
 
     // Progression.
 

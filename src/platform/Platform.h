@@ -11,6 +11,7 @@
 #include "platform/Locale.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "platform/services/Services.h"
 
 namespace platform {
 
@@ -56,6 +57,7 @@ public:
     Preferences preferences;
     const std::unique_ptr<Audio> audio;
     const std::unique_ptr<Desktop> desktop;
+    Services services;
 };
 
 }  // namespace platform
