@@ -3,6 +3,7 @@
 #include "framework/kit/Stage.h"
 #include "framework/screen/Screen.h"
 #include "services/layout/ServicesLayout.h"
+#include "progression/currency/layout/CurrencyLayout.h"
 
 void BuildMainScene(Node& root) {
     kit::Stage stage(root);
@@ -11,6 +12,7 @@ void BuildMainScene(Node& root) {
     BuildServices(stage);
 
     // Progression.
+    Pellorin::BuildCurrencies(stage);
 
     // Garden.
 

@@ -32,6 +32,8 @@ constexpr char CharToLower(char letter) {
 }
 /// Changes 'A' to 'Z' only.
 std::string ToLower(std::string_view text);
+/// Changes 'a' to 'z' only.
+std::string ToUpper(std::string_view text);
 
 // Numbers.
 constexpr float EaseIn(float t) {

@@ -12,8 +12,10 @@
 
 namespace Pellorin::Sudoku {
 
+class AutoComplete;
 class PuzzleBoard;
 class PuzzleData;
+struct GameResult;
 
 /// Runs the Sudoku game: which puzzle is on the board and in which mode, its clock, pause and mistakes, what follows
 /// a win or a loss, and the player's settings. Its operations are defined under game/, one file to a job.
@@ -115,6 +117,8 @@ public:
     /// Ends the win streak of the active puzzle's group.
     void TurnOver();
     void ActivePuzzleCompleted();
+    /// Goes back, unless the player has left the game screen already.
+    void LeaveGameScreen();
 
     // Settings.
     const GameSettings& Settings() const { return settings; }
@@ -134,24 +138,69 @@ public:
     Json Save() override;
 
 private:
+    static constexpr char SCREEN_ID[] = "game";
+
+    void OnAttach() override;
+    void OnCreate() override;
     void OnInitialize() override;
     void OnUpdate() override;
     void LoadSaveData(bool exists, const Json& saveData) override;
 
+    /// Where the active puzzle's statistics are kept. Null for a group that this edition lacks.
+    PuzzleGroupData* StatisticsGroup();
+    bool IsPlayable() const;
+    void ShowPauseState(bool paused);
+    void Resume();
+    void ShowMistakes();
+
+    void PlayGame(Puzzle puzzle);
+    void TakeAsNormalGame(const Puzzle& puzzle);
+    bool ShowHelp();
+    bool ShowDailyDesc();
+    void PlayOpening(Action then);
+    void OnOpeningPlayed();
+    void ShowPercent(const std::string& groupId);
+    void BeginPlay();
+    /// Ends the opening, and drops whichever of its steps are still to come.
+    void EndOpening();
+    /// A callback that does nothing once the current opening has ended.
+    Action DuringOpening(Action step);
+
+    void LoseGame();
+    void OnGameOverClosed(bool cancelled);
+    void GoOnWith(int mistakesKept);
+    void Revive();
+
+    GameResult RecordWin(const Puzzle& puzzle);
+    void CompleteNormalGame(const Puzzle& puzzle);
+    void CompleteDailyGame(const Puzzle& puzzle);
+    void CompleteKillerGame(const Puzzle& puzzle);
+
     View view;
+    AutoComplete* autoComplete = nullptr;
     std::vector<PuzzleGroupData> puzzleGroups;
     GameSettings settings;
     bool killerSwitchOn = false;
+    /// Only shown: nothing pays these hints.
     int hintsPerCompletedPuzzle = 0;
+    /// These two are only carried from one save to the next.
     int numLevelsTillAdd = 0;
+    int bestScore = 0;
 
     GameMode gameMode = GameMode::Normal;
     Puzzle activePuzzleData;
     Puzzle notDailyActivePuzzleData;
     Puzzle dailyActivePuzzleData;
     Puzzle killerActivePuzzleData;
+    /// Empty before the first game.
+    std::string curGroupId;
     bool isPaused = false;
+    int mistakes = 0;
     int maxMistakes = 0;
+    bool needShowPercent = true;
+    /// From a game's start until its clock runs.
+    bool isOpening = false;
+    int openingsEnded = 0;
 };
 
 }  // namespace Pellorin::Sudoku
