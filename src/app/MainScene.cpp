@@ -2,8 +2,8 @@
 
 #include "framework/kit/Stage.h"
 #include "framework/screen/Screen.h"
-#include "services/layout/ServicesLayout.h"
 #include "progression/currency/layout/CurrencyLayout.h"
+#include "services/layout/ServicesLayout.h"
 
 void BuildMainScene(Node& root) {
     kit::Stage stage(root);

@@ -67,6 +67,10 @@ void Popup::OnHiding() {
     if (PopupManager::Exists()) PopupManager::Instance()->OnPopupHiding(*this);
 }
 
+void Popup::OnBackKey() {
+    if (CanAndroidBackClosePopup()) Hide(true);
+}
+
 void Popup::QuitGame() {
     Engine::Current().Quit();
 }

@@ -34,6 +34,8 @@ public:
         Hide(false, PopupData(std::move(action)));
     }
     virtual void QuitGame();
+    /// The back key, while this is the top popup: cancels it if its settings allow that.
+    virtual void OnBackKey();
 
     bool CanAndroidBackClosePopup() const { return settings.canAndroidBackClosePopup; }
     State GetState() const { return state; }

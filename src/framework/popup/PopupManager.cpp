@@ -38,7 +38,7 @@ Popup* PopupManager::GetPopupById(std::string_view id) const {
 
 bool PopupManager::CloseActivePopup() {
     Popup* top = TopPopup();
-    if (top && top->CanAndroidBackClosePopup()) top->Hide(true);
+    if (top) top->OnBackKey();
     return top != nullptr;
 }
 

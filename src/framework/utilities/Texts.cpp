@@ -68,6 +68,14 @@ std::string EncryptDecrypt(std::string_view text, int key) {
     return result;
 }
 
+std::string ToUpper(std::string_view text) {
+    std::string upper(text);
+    for (char& letter : upper) {
+        if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    }
+    return upper;
+}
+
 std::string ToLower(std::string_view text) {
     std::string lower(text);
     std::ranges::transform(lower, lower.begin(), CharToLower);

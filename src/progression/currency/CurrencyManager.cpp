@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "platform/Config.h"
+#include "services/ads/MobileAdsManager.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace Pellorin {
 
@@ -58,7 +60,20 @@ bool CurrencyManager::TrySpend(std::string_view currencyId, int amount) {
         Log::Info("{} id is enough", currencyId);
         return true;
     }
+    if (currency.info.showNotEnoughPopup && MobileAdsManager::Exists()) {
+        RefillByAd(currency.info.id, currency.info.rewardAmount);
+    }
     return false;
+}
+
+void CurrencyManager::RefillByAd(const std::string& currencyId, int amount) {
+    const bool isHints = currencyId == HINTS;
+    AnalyticsHelper::Event(isHints ? "CLICK_REWARD_HINTS_IN_NE" : "CLICK_REWARD_AUTO_NOTES_IN_NE");
+    const auto granted = [this, isHints, currencyId, amount] {
+        AnalyticsHelper::Event(isHints ? "GET_HINTS_REWARD_IN_NE" : "GET_AUTO_NOTES_REWARD_IN_NE");
+        Give(currencyId, amount);
+    };
+    MobileAdsManager::Instance()->ShowRewardAd({}, Guard(*this, granted));
 }
 
 void CurrencyManager::Give(std::string_view currencyId, int amount) {
