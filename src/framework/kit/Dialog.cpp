@@ -79,6 +79,12 @@ Dialog::Dialog(Stage& stage, std::string id, const DialogLook& look)
       style(look.style),
       closesOnBack(look.closesOnBack) {}
 
+void Dialog::OnCloseButton(Action action) {
+    auto& button = *frame.Find("close")->Get<engine::Button>();
+    button.onClick.Unsubscribe(button);
+    button.onClick.Subscribe(button, std::move(action));
+}
+
 void Dialog::Register(Pellorin::Popup& popup) {
     using AnimType = Pellorin::Popup::AnimType;
     const bool pops = style == DialogStyle::Card;

@@ -46,6 +46,9 @@ public:
         return popup;
     }
 
+    /// Gives the close button something other to do than cancel.
+    void OnCloseButton(Action action);
+
     Node& root;
     /// The card, sheet or page.
     Node& frame;

@@ -64,8 +64,12 @@ int ThemeCatalog::DefaultIndex() const {
 }
 
 const Color* ThemeCatalog::FindColor(std::string_view itemId) const {
+    return FindColor(itemId, activeIndex);
+}
+
+const Color* ThemeCatalog::FindColor(std::string_view itemId, int themeIndex) const {
     const auto item = itemIds.find(itemId);
-    return item == itemIds.end() ? nullptr : &themes[activeIndex].themeColors[item->second];
+    return item == itemIds.end() ? nullptr : &themes[themeIndex].themeColors[item->second];
 }
 
 const Sprite* ThemeCatalog::FindSprite(std::string_view itemId) const {

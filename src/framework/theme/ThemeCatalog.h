@@ -38,6 +38,7 @@ public:
 
     /// In the active theme; null for an unknown id.
     const Color* FindColor(std::string_view itemId) const;
+    const Color* FindColor(std::string_view itemId, int themeIndex) const;
     const Sprite* FindSprite(std::string_view itemId) const;
 
 private:

@@ -76,3 +76,12 @@ PangoContext* Fonts::Context() {
 }
 
 }  // namespace render
+
+/// Read by LeakSanitizer. Fontconfig keeps its configuration behind offsets instead of pointers, so it looks lost.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig\n";
+}
+
+extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "print_suppressions=0";
+}
