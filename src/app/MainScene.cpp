@@ -3,6 +3,7 @@
 #include "framework/kit/Stage.h"
 #include "framework/screen/Screen.h"
 #include "progression/currency/layout/CurrencyLayout.h"
+#include "progression/layout/ProgressionLayout.h"
 #include "services/layout/ServicesLayout.h"
 
 void BuildMainScene(Node& root) {
@@ -12,6 +13,7 @@ void BuildMainScene(Node& root) {
     BuildServices(stage);
 
     // Progression.
+    BuildProgression(stage);
     Pellorin::BuildCurrencies(stage);
 
     // Garden.
