@@ -1,7 +1,7 @@
 #include "app/MainScene.h"
 
 #include "framework/kit/Stage.h"
-#include "framework/screen/Screen.h"
+#include "home/layout/HomeLayout.h"
 #include "progression/currency/layout/CurrencyLayout.h"
 #include "progression/layout/ProgressionLayout.h"
 #include "services/layout/ServicesLayout.h"
@@ -21,5 +21,5 @@ void BuildMainScene(Node& root) {
     // Play.
 
     // Home.
-    stage.Register(stage.NewScreen("main").Add<Pellorin::Screen>());
+    BuildHome(stage);
 }

@@ -1,0 +1,160 @@
+#include "home/MainScreen.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/widgets/ParticleEffect.h"
+#include "framework/Edition.h"
+#include "framework/Utilities.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/localization/Localize.h"
+#include "framework/popup/PopupManager.h"
+#include "framework/theme/ThemeManager.h"
+#include "framework/toast/Toast.h"
+#include "platform/Platform.h"
+#include "play/GameManager.h"
+#include "play/PlayCounters.h"
+#include "play/game/GamePreferences.h"
+#include "progression/achievements/AchievementManager.h"
+#include "services/ads/AdClientManager.h"
+
+namespace Pellorin::Sudoku {
+
+namespace {
+
+constexpr char SAW_RATING[] = "hasShowRate";
+constexpr char RATING_DAY[] = "RateCheckDay";
+constexpr int WINS_BEFORE_RATING = 2;
+constexpr float GROWTH_EFFECT_DELAY = 0.1f;
+
+}  // namespace
+
+void MainScreen::OnCreate() {
+    view.flowerGrowValParticle->onFinished.Subscribe(*this, &MainScreen::ParticleEnd);
+}
+
+void MainScreen::OnFirstFrame() {
+    Screen::OnFirstFrame();
+    ThemeManager::Instance()->Register(*this);
+    LocalizationManager::GetInstance().AddLocalizationHandlers(*this);
+}
+
+void MainScreen::Show(bool back, bool immediate) {
+    Screen::Show(back, immediate);
+    showing = true;
+
+    RefreshContinue();
+    OfferRating();
+    RefreshAlmostDoneAchievement();
+    for (Node* otherGame : {view.moreGameBtn, view.killerGameBtn}) otherGame->SetActive(!IsKillerEdition());
+    RefreshOffers();
+    FlowerStateChange();
+    Greet();
+    AdClientManager::Instance()->HideBanner();
+}
+
+void MainScreen::Hide(bool back, bool immediate) {
+    Screen::Hide(back, immediate);
+    showing = false;
+    // The effect ends in the login gift, which must not open over another screen. The growth waits for the next visit.
+    CancelInvokes();
+    view.flowerGrowValParticle->Clear();
+}
+
+void MainScreen::Handle() {
+    if (!showing) return;
+    RefreshContinue();
+    RefreshAlmostDoneAchievement();
+}
+
+void MainScreen::RefreshContinue() {
+    const bool canContinue = false;
+    view.continueButton->SetActive(canContinue);
+    view.secondNewGameButton->SetActive(canContinue);
+    view.loneNewGameButton->SetActive(!canContinue);
+}
+
+void MainScreen::RefreshAlmostDoneAchievement() {
+    AchievementData* achievement = AchievementManager::Instance()->GetAlmostDoneAchievement();
+    view.almostDoneAchievement->GetNode().Parent()->SetActive(achievement != nullptr);
+    if (!achievement) return;
+    almostDoneAchievementData = achievement;
+    view.almostDoneAchievement->SetText(Localize("UPCOMING_MEDALS") + achievement->GetAchieName());
+}
+
+void MainScreen::RefreshOffers() {
+    view.removeAdsButton->SetActive(!AdClientManager::Instance()->TodayIsRemove());
+}
+
+void MainScreen::OfferRating() {
+    platform::Preferences& preferences = Machine().preferences;
+    const int today = Machine().clock.Today().DayOfYear();
+    if (RunWide<PlayCounters>().completedPuzzleCount < WINS_BEFORE_RATING) return;
+    if (preferences.GetInt(SAW_RATING) == 1 || preferences.GetInt(RATING_DAY) == today) return;
+    PopupManager::Instance()->Show("rate_us_popup");
+    preferences.SetInt(RATING_DAY, today);
+    preferences.SetInt(SAW_RATING, 1);
+}
+
+void MainScreen::Greet() {
+    Invoke(GROWTH_EFFECT_DELAY, [this] { OnShowFlowerAtHome(); });
+}
+
+void MainScreen::OnShowFlowerAtHome() {}
+
+void MainScreen::ParticleEnd() {
+    NotifyThemeChanged();
+}
+
+void MainScreen::ShowEarnedGrowth(int growth) {
+    constexpr float RISE = 80;
+    constexpr float RISE_SECONDS = 0.5f;
+    constexpr float HOLD_SECONDS = 1;
+    Text& text = *view.flowerGrowValAddNumTxt;
+    Node& node = text.GetNode().SetActive(true).SetPosition({});
+    Tween::KillAll(node);
+    Tween::KillAll(text);
+    text.SetText("+" + std::to_string(growth));
+    text.SetAlpha(0);
+    Tween::Move(node, {0, RISE}, RISE_SECONDS);
+    Tween::Fade(text, 1, RISE_SECONDS).OnComplete([&text] {
+        Tween::Fade(text, 1, HOLD_SECONDS).OnComplete([&text] { text.SetActive(false); });
+    });
+}
+
+void MainScreen::FlowerStateChange() {
+    NotifyThemeChanged();
+}
+
+void MainScreen::NotifyThemeChanged() {}
+
+void MainScreen::OnUpdate() {
+    if (!showing) return;
+}
+
+void MainScreen::GotoBricks() {
+    Engine::Current().LoadScene("Game");
+}
+
+void MainScreen::ShowAlmostDoneAchi() {
+    AchievementData* achievement = almostDoneAchievementData;
+    if (achievement)
+        PopupManager::Instance()->Show("achievement_detail", PopupData(achievement, achievement->curIndex));
+}
+
+void MainScreen::ShowDailyGift() {
+    ShowOffer("daily_gift_popup");
+}
+
+void MainScreen::ShowRemoveAds() {
+    ShowOffer("remove_ads_popup");
+}
+
+void MainScreen::ShowOffer(std::string_view popupId) {
+    PopupManager::Instance()->Show(popupId, {}, Guard(*this, [this](bool, const PopupData&) {
+                                       RefreshOffers();
+                                       FlowerStateChange();
+                                   }));
+}
+
+}  // namespace Pellorin::Sudoku

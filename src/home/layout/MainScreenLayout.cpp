@@ -1,0 +1,184 @@
+#include "engine/widgets/ParticleEffect.h"
+#include "engine/widgets/SizeWatcher.h"
+#include "framework/Edition.h"
+#include "framework/kit/Kit.h"
+#include "home/MainScreen.h"
+#include "home/bars/BottomBar.h"
+#include "home/layout/HomeParts.h"
+#include "play/GameManager.h"
+#include "play/killer/KillerSudokuManager.h"
+
+namespace Pellorin::Sudoku {
+
+namespace {
+
+using namespace kit;
+
+constexpr float MAIN_BUTTON_HEIGHT = 144;
+constexpr float CARD_PADDING = 32;
+constexpr float CARD_PILL_HEIGHT = 92;
+constexpr TextLook CARD_PILL_TEXT{.size = Font::BODY + 2, .bold = true, .tone = Tone::ACCENT_INK};
+
+Node& BuildTitle(Node& page, MainScreen::View& view) {
+    Node& block = Column(page, {.justify = Align::Center}, "title_block").PreferHeight(220);
+    Node& title = Words(block, IsKillerEdition() ? "TITLE_KILLER" : "TITLE", {.size = 112, .bold = true}).GetNode();
+    title.PreferHeight(116);
+
+    Node& line =
+        Row(block, {.gap = 12, .padding = Insets::Sides(GAP)}, "upcoming_medal").PreferHeight(TOUCH_SIZE).Hug();
+    Layer(line, "face", Tone::ACCENT_WASH, {.radius = ROUND}).GetNode().Stretch(Insets::Sides(0, 22));
+    Icon(line, "medal", 40, Tone::ACCENT_INK);
+    view.almostDoneAchievement =
+        &Value(line, "upcoming_medal_text", {.size = Font::CAPTION + 2, .tone = Tone::ACCENT_INK});
+    Tappable(line, Call(line, &MainScreen::ShowAlmostDoneAchi));
+    return title;
+}
+
+/// What a feature card's tap does, in the look of a button.
+Text& CardPill(Node& column, std::string name) {
+    Node& pill = Row(column, {.padding = Insets::Sides(GAP), .justify = Align::Center}, "pill");
+    Layer(pill.Prefer(320, CARD_PILL_HEIGHT), "face", Tone::CARD, {.radius = ROUND});
+    return Value(pill, std::move(name), CARD_PILL_TEXT);
+}
+
+Image& Scenery(Node& card, Sprite sprite) {
+    const Picture picture{
+        .sprite = std::move(sprite), .fit = Picture::Fit::Cover, .align = Anchor::Bottom, .radius = CARD_RADIUS};
+    return card.AddChild("scenery").IgnoreLayout().Add<Image>(picture);
+}
+
+/// A picture as large as the room that its column has left.
+void FlexibleArt(Node& column, Sprite sprite) {
+    column.AddChild("art").Flex().Add<Image>(Picture{.sprite = std::move(sprite)});
+}
+
+void BuildDailyCard(Node& row, MainScreen::View& view) {
+    Node& card = HeroCard(row, "daily_challenge").Flex();
+    card.Add<ColumnLayout>(LinearOptions{.gap = 6, .padding = Insets::All(CARD_PADDING)});
+    FlexibleArt(card, "home/daily");
+    Words(card, "DAILY_CHANLLENGE", {.size = Font::SUBHEADING, .bold = true, .tone = Tone::ON_HERO, .wrap = true});
+    constexpr TextLook STATUS{.size = Font::CAPTION + 2, .tone = Tone::ON_HERO};
+    Text& date = Value(card, "daily_date", STATUS);
+    Text& completed = Words(card, "COMPLETED", STATUS);
+    Space(card, 10);
+    Text& action = CardPill(card, "daily_action");
+    view.dailyBigButtion = &card;
+    date.SetActive(false);
+    completed.SetActive(false);
+    SetKey(action, "PLAY");
+}
+
+Node& BuildGardenTeaser(Node& card) {
+    Node& teaser = Column(card, {.gap = 12, .padding = Insets::All(CARD_PADDING)}, "teaser");
+    Paint(Scenery(teaser, "home/meadow"), "home_scenery");
+    FlexibleArt(teaser, "home/tulips");
+    SetKey(CardPill(teaser, "garden_action"), "HOME_GARDEN");
+    return teaser;
+}
+
+void BuildShownFlower(Node& card, BottomBar& bottomBar, MainScreen::View& view) {
+    Node& scene = card.AddChild("shown_flower").SetActive(false);
+    view.flowerBigButtion = &scene;
+    view.flowerModeBg = &Scenery(scene, "home/meadow_wide");
+
+    Node& stand = scene.AddChild("stand").Stretch(Insets::All(GAP));
+
+    Node& daily =
+        IconButton(stand, "goto_daily", "calendar", Bind(bottomBar, &BottomBar::GotoDaily), IconButtonStyle::Raised)
+            .GetNode();
+    daily.Place(Anchor::TopLeft, {}, {TOUCH_SIZE, TOUCH_SIZE});
+    Node& corner = Column(stand, {.justify = Align::End, .align = Align::End}, "corner");
+    Text& action = CardPill(corner, "garden_action");
+    action.GetNode().Parent()->PreferWidth(260);
+    SetKey(action, "HOME_GARDEN");
+}
+
+void BuildGrowthEffect(Node& card, MainScreen::View& view) {
+    Node& point = card.AddChild("growth").Place(Anchor::Center, {0, 60}, {});
+    view.flowerGrowValParticle = &point.AddChild("sparks").Add<ParticleEffect>(
+        {.sprites = {"particles/spark", "particles/star"},
+         .colors = {Color::Hex(0xffc247), Color::Hex(0xff7d9c), Color::White()},
+         .count = 12,
+         .duration = 0.5f,
+         .lifetime = {0.4f, 0.6f},
+         .speed = {120, 320},
+         .size = {32, 56},
+         .area = {160, 160}});
+
+    Text& amount = Value(point, "earned_growth", {.size = 88, .bold = true, .tone = "home_growth_text"});
+    amount.GetNode().Place(Anchor::Center, {}, {400, 120}).SetActive(false);
+    view.flowerGrowValAddNumTxt = &amount;
+}
+
+void BuildGardenCard(Node& row, BottomBar& bottomBar, MainScreen::View& view) {
+    Node& card = row.AddChild("garden").Flex();
+    Shadow(card);
+    view.gardenTeaser = &BuildGardenTeaser(card);
+    BuildShownFlower(card, bottomBar, view);
+    BuildGrowthEffect(card, view);
+    view.flowerRedPoint = &RedDot(card, {-38, -38});
+    Tappable(card, ShowScreen("flower"));
+}
+
+Node& BuildTile(Node& row, std::string name, Sprite sprite, std::string_view key, Action action) {
+    Node& tile = Card(row, std::move(name)).Flex();
+    tile.Add<ColumnLayout>(LinearOptions{.gap = 4, .padding = {12, 12, 22, 8}});
+    Art(tile, std::move(sprite), {150, 92});
+    Words(tile, key, {.size = Font::CAPTION + 2, .bold = true, .wrap = true}).GetNode().Flex();
+    Tappable(tile, std::move(action));
+    return tile;
+}
+
+void BuildTiles(Node& page, MainScreen::View& view) {
+    Node& row = Row(page, {.gap = GAP}, "tiles").PreferHeight(200);
+    view.killerGameBtn = &BuildTile(row, "killer", "illustrations/tile_killer", "HOME_KILLER", Action());
+    view.moreGameBtn =
+        &BuildTile(row, "bricks", "illustrations/tile_bricks", "HOME_BRICKS", Call(row, &MainScreen::GotoBricks));
+    view.giftRedPoint = &RedDot(
+        BuildTile(row, "daily_gift", "illustrations/gift_closed", "HOME_GIFT", Call(row, &MainScreen::ShowDailyGift)),
+        {-32, -32});
+    view.removeAdsButton =
+        &BuildTile(row, "remove_ads", "home/no_ads", "HOME_NO_ADS", Call(row, &MainScreen::ShowRemoveAds));
+}
+
+void BuildContinueButton(Node& page, MainScreen::View& view) {
+    Node& button = Column(page, {.padding = Insets::Sides(MARGIN), .justify = Align::Center}, "continue");
+    Layer(button.PreferHeight(MAIN_BUTTON_HEIGHT), "face", Tone::ACCENT, {.radius = ROUND});
+    Words(button, "CONTINUE", {.size = Font::HEADING, .bold = true, .tone = Tone::ON_ACCENT})
+        .GetNode()
+        .PreferHeight(58);
+    view.continueTimeText = &Value(button, "continue_time", {.size = Font::CAPTION + 2, .tone = Tone::ON_ACCENT});
+    view.continueButton = &button;
+}
+
+Node& BuildNewGameButton(Node& page, ButtonStyle style) {
+    const ButtonLook look{.style = style, .height = MAIN_BUTTON_HEIGHT, .fontSize = Font::HEADING};
+    return kit::Button(page, "NEW_GAME", OpenPopup("new_game"), look).GetNode();
+}
+
+}  // namespace
+
+Node& BuildMainScreen(Stage& stage, BottomBar& bottomBar) {
+    Node& screen = stage.NewScreen("main");
+    const Insets padding{MARGIN, MARGIN, TOP_BAR_HEIGHT - 2 * GAP, BOTTOM_BAR_HEIGHT + GAP};
+    Node& page = Column(screen, {.gap = GAP, .padding = padding}, "page");
+    MainScreen::View view;
+
+    // The cards take most of what a taller window adds, and the gaps the rest.
+    Spring(page, 0.5f);
+    Node& title = BuildTitle(page, view);
+    Node& cards = Row(page, {.gap = GAP}, "cards").Flex(14);
+    BuildDailyCard(cards, view);
+    BuildGardenCard(cards, bottomBar, view);
+    BuildTiles(page, view);
+    Spring(page, 0.5f);
+    BuildContinueButton(page, view);
+    view.secondNewGameButton = &BuildNewGameButton(page, ButtonStyle::Raised);
+    view.loneNewGameButton = &BuildNewGameButton(page, ButtonStyle::Primary);
+    Spring(page, 0.2f);
+
+    stage.Register(screen.Add<MainScreen>(view));
+    return title;
+}
+
+}  // namespace Pellorin::Sudoku
