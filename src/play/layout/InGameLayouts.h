@@ -10,3 +10,5 @@ void BuildInGamePopups(kit::Stage& stage);
 void BuildHelpPopups(kit::Stage& stage);
 /// "theme_popup".
 void BuildThemePopup(kit::Stage& stage);
+/// "smartReminderPopup".
+void BuildSmartHintPopup(kit::Stage& stage);
