@@ -16,6 +16,7 @@
 #include "framework/popup/PopupManager.h"
 #include "framework/screen/ScreenManager.h"
 #include "platform/Errors.h"
+#include "services/standins/StandIns.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options, platform::ManualClock& 
       screen(options.size.width, options.size.height),
       app(std::make_unique<App>(HeadlessSetup(options, clock))) {
     Engine& engine = app->GetEngine();
+    standins::ScriptAds(options.ads);
     engine.SetSurface(screen.View());
     engine.Frame(0);
 }

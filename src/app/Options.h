@@ -6,6 +6,7 @@
 
 #include "platform/Date.h"
 #include "platform/Folders.h"
+#include "services/standins/AdOutcome.h"
 
 /// A window's size in pixels.
 struct WindowSize {
@@ -28,9 +29,6 @@ struct AppOptions {
     std::string PackageId() const;
     platform::Folders Folders() const;
 };
-
-/// How rewarded ads end by themselves. `Manual` shows the card, and `None` has no ad to show.
-enum class AdOutcome { Manual, Grant, Skip, None };
 
 /// What a run without a window can be told besides. What is left empty comes from the system.
 struct HeadlessOptions : AppOptions {

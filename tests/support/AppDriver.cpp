@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "app/HeadlessApp.h"
 #include "engine/Engine.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
+#include "services/standins/AnalyticsFile.h"
+#include "services/standins/StandIns.h"
 
 namespace {
 
@@ -105,6 +108,14 @@ void AppDriver::Background() {
     Headless().Background();
 }
 
+void AppDriver::ScriptAds(AdOutcome outcome, AdThread thread) {
+    constexpr double REPORT_SECONDS = 0.1;
+    options.ads = outcome;
+    if (!IsRunning()) return;
+    standins::ScriptAds(outcome, thread);
+    Wait(REPORT_SECONDS);
+}
+
 std::string AppDriver::SceneName() const {
     return IsRunning() ? Engine::Current().SceneName() : "";
 }
@@ -168,4 +179,15 @@ void AppDriver::WriteSaveFile(const std::string& id, const std::string& text) co
 
 std::vector<std::string>& AppDriver::PlayedSounds() const {
     return dynamic_cast<platform::SilentAudio&>(*Machine().audio).played;
+}
+
+std::vector<std::string> AppDriver::AnalyticsEvents() const {
+    std::vector<std::string> events;
+    std::istringstream lines(platform::files::Read(standins::AnalyticsFile::PathIn(options.Folders())).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        const Json record = Json::Parse(line).value();
+        std::string& event = events.emplace_back(record["event"].AsString());
+        for (const auto& [label, value] : record["parameters"].Members()) event += " " + label + "=" + value.AsString();
+    }
+    return events;
 }

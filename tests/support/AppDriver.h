@@ -61,6 +61,9 @@ public:
     void Back() { PressKey(platform::Key::Escape); }
     void Background();
 
+    /// Changes how ads end from now on, and runs the frames that it takes for the ad clients to learn of it.
+    void ScriptAds(AdOutcome outcome, AdThread thread = AdThread::Main);
+
     // The screen. What lies under a popup counts as visible, but not as tappable.
     std::string SceneName() const;
     std::string ScreenId() const;
@@ -85,6 +88,8 @@ public:
     void WriteSaveFile(const std::string& id, const std::string& text) const;
     /// The names of this run's latest clips, oldest first. A test may clear it.
     std::vector<std::string>& PlayedSounds() const;
+    /// The analytics events of every run so far, oldest first: "NAME", or "NAME LABEL=value".
+    std::vector<std::string> AnalyticsEvents() const;
 
 private:
     std::optional<platform::ManualClock> wallClock;

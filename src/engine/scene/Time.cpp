@@ -25,16 +25,25 @@ long Time::FrameCount() {
 }
 
 float Time::Scale() {
-    return Engine::Current().time.scale;
+    const Time& time = Engine::Current().time;
+    return time.holds > 0 ? 0 : time.scale;
 }
 
 void Time::SetScale(float scale) {
     Engine::Current().time.scale = scale;
 }
 
+void Time::Hold() {
+    ++Engine::Current().time.holds;
+}
+
+void Time::Release() {
+    --Engine::Current().time.holds;
+}
+
 void Time::Advance(float seconds) {
     unscaledDelta = seconds;
-    delta = seconds * scale;
+    delta = seconds * Scale();
     unscaledNow += unscaledDelta;
     now += delta;
     ++frameCount;

@@ -13,6 +13,9 @@ public:
     /// 0 holds everything that runs on game time.
     static float Scale();
     static void SetScale(float scale);
+    /// Until each `Hold` has had its `Release`, the scale reads as 0, whatever the game sets it to.
+    static void Hold();
+    static void Release();
 
 private:
     friend class Engine;
@@ -21,6 +24,7 @@ private:
     float delta = 0;
     float unscaledDelta = 0;
     float scale = 1;
+    int holds = 0;
     double now = 0;
     double unscaledNow = 0;
     long frameCount = 0;

@@ -2,6 +2,8 @@
 
 #include "platform/Json.h"
 #include "services/ads/AdClientManager.h"
+#include "services/ads/facade/AdFramework.h"
+#include "services/console/GameDebugManager.h"
 
 namespace Pellorin {
 namespace {
@@ -47,6 +49,10 @@ void MobileAdsManager::AnnounceToScreens() {
     OnAdsRemoved.Subscribe(*this, [&slot] { slot.onAdsRemoved.Raise(); });
 }
 
+void MobileAdsManager::RaiseInitialized() {
+    if (Exists()) Instance()->OnInitialized.Raise();
+}
+
 bool MobileAdsManager::IsInitialized() const {
     return Clients().GetAdInit();
 }
@@ -85,6 +91,31 @@ bool MobileAdsManager::ShowInterstitialAd(const Action& onClosed) {
 bool MobileAdsManager::ShowRewardAd(Action onClosed, Action onGranted) {
     Clients().ShowReward(std::move(onGranted), std::move(onClosed));
     return true;
+}
+
+AdFramework& MobileAdsManager::Framework() {
+    auto* framework = GetNode().Get<AdFramework>();
+    return framework ? *framework : GetNode().Add<AdFramework>(*this);
+}
+
+void MobileAdsManager::SetConsentStatus(int status) {
+    if (status == 0) return SetConsentStatus(ConsentType::NonPersonalized);
+    if (status == 1) return SetConsentStatus(ConsentType::Personalized);
+    GameDebugManager::LogError(
+        LogTag, fmt::format("Invalid constent status: {}. Must be either 0 (non-personalized) or 1 (personalized)", status));
+}
+
+void MobileAdsManager::SetConsentStatus(ConsentType consent) {
+    GameDebugManager::Log(LogTag, "Setting consent status to: " + NameOf(consent));
+    consentStatus = consent;
+    Framework().InitializeAds();
+}
+
+void MobileAdsManager::RemoveAds() {
+    if (adsRemoved) return GameDebugManager::Log(LogTag, "RemoveAds: Ads already removed");
+    GameDebugManager::Log(LogTag, "Removing ads");
+    adsRemoved = true;
+    OnAdsRemoved.Raise();
 }
 
 Json MobileAdsManager::Save() {

@@ -55,6 +55,9 @@ public:
     std::string SaveId() const override { return "mobile_ads_manager"; }
     Json Save() override;
 
+    /// Raises `OnInitialized`, in a scene that has a facade.
+    static void RaiseInitialized();
+
     /// The second ad network has started.
     AdEvent OnInitialized;
     AdEvent OnBannerAdLoading, OnBannerAdLoaded, OnBannerAdFailedToLoad, OnBannerAdShown, OnBannerAdHidden;

@@ -1,0 +1,47 @@
+#include "services/standins/DesktopJavaBridge.h"
+
+#include <fmt/core.h>
+
+#include "engine/render/Bitmap.h"
+#include "platform/Files.h"
+#include "services/layout/OverlayLayouts.h"
+
+namespace standins {
+namespace {
+
+/// The path or the text, which comes after the activity.
+const std::string& SharedContent(const platform::JavaBridge::Arguments& arguments) {
+    const auto* content = arguments.size() > 1 ? std::any_cast<std::string>(&arguments[1]) : nullptr;
+    if (!content) throw platform::JavaError("The share utility needs a string after the activity");
+    return *content;
+}
+
+void ShareImage(const std::string& path) {
+    const auto png = platform::files::Read(path);
+    if (!png) throw platform::JavaError(fmt::format("There is no picture to share at {}", path));
+    ShowPictureShareSheet(path, Sprite(std::make_shared<Bitmap>(Bitmap::DecodePng(*png))));
+}
+
+}  // namespace
+
+DesktopJavaBridge::Value DesktopJavaBridge::Call(const Value&, std::string_view method, const Arguments&) {
+    throw platform::JavaError(fmt::format("This machine has no Java method {}", method));
+}
+
+DesktopJavaBridge::Value DesktopJavaBridge::CallStatic(std::string_view className, std::string_view method,
+                                                       const Arguments& arguments) {
+    if (className == SHARE_UTILITY_CLASS && method == "ShareImage") {
+        ShareImage(SharedContent(arguments));
+    } else if (className == SHARE_UTILITY_CLASS && method == "ShareText") {
+        ShowTextShareSheet(SharedContent(arguments));
+    } else {
+        throw platform::JavaError(fmt::format("This machine has no Java method {}.{}", className, method));
+    }
+    return {};
+}
+
+void DesktopJavaBridge::StartSendChooser(const std::string&, const std::string&, const std::string& text) {
+    ShowTextShareSheet(text);
+}
+
+}  // namespace standins

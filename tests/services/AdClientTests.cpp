@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/Platform.h"
+#include "platform/services/AdUnitNetwork.h"
+#include "platform/services/PlacementNetwork.h"
+#include "services/ads/AdClientManager.h"
+#include "services/ads/AdConsentController.h"
+#include "services/ads/PlacementVAdsClient.h"
+#include "services/standins/LocalConsent.h"
+#include "support/AppTest.h"
+
+namespace {
+
+using ShowResult = platform::PlacementNetwork::ShowResult;
+using testing::ElementsAre;
+
+/// The test makes this network's reports itself.
+struct PuppetAdUnitNetwork : platform::AdUnitNetwork {
+    struct Ad : platform::FullScreenAd {
+        std::string ResponseInfo() const override { return ""; }
+        bool CanShow() const override { return !events; }
+        void Show(platform::AdEvents given) override { events = std::move(given); }
+
+        std::optional<platform::AdEvents> events;
+    };
+
+    struct Banner : platform::BannerView {
+        void Load() override {}
+        void SetVisible(bool) override {}
+        float HeightInPixels() const override { return 0; }
+    };
+
+    void Configure(const Configuration&) override {}
+    void Initialize(std::function<void(Status)> onComplete) override { onComplete(std::vector<Adapter>()); }
+    std::unique_ptr<platform::BannerView> CreateBanner(const std::string&, platform::AdEvents) override {
+        return std::make_unique<Banner>();
+    }
+    void LoadInterstitial(const std::string&, Loaded) override {}
+    void LoadRewarded(const std::string&, Loaded onLoaded) override { loads.push_back(std::move(onLoaded)); }
+    void OpenAdInspector(std::function<void(std::string)>) override {}
+
+    std::shared_ptr<Ad> Fill(int unit) {
+        const auto ad = std::make_shared<Ad>();
+        loads.at(unit)(ad, "");
+        return ad;
+    }
+
+    std::vector<Loaded> loads;
+};
+
+struct PuppetPlacementNetwork : platform::PlacementNetwork {
+    void Initialize(const std::string&, bool, std::function<void(bool)> onEnd) override { onEnd(true); }
+    bool IsInitialized() const override { return true; }
+    void Load(const std::string&, std::function<void(bool)> onEnd) override {
+        ++loadCount;
+        onEnd(hasAds);
+    }
+    void Show(const std::string&, std::function<void(ShowResult)> onEnd) override { shows.push_back(onEnd); }
+
+    bool hasAds = true;
+    int loadCount = 0;
+    std::vector<std::function<void(ShowResult)>> shows;
+};
+
+class AdClients : public AppTest {
+protected:
+    AdClients() {
+        Start();
+        Machine().services.adUnitNetwork = first;
+        Machine().services.placementNetwork = second;
+    }
+
+    void EnterMain() {
+        WaitUntil([this] { return SceneName() == "Main"; });
+        Wait(0.2);
+    }
+
+    void Request() {
+        AdClientManager::Instance()->ShowReward([this] { endings += "G"; }, [this] { endings += "C"; });
+    }
+
+    /// One letter a report: Reward, Closed or Failed. A small letter reports from another thread.
+    static void Report(const platform::AdEvents& events, std::string_view reports) {
+        for (const char report : reports) {
+            const auto send = [&, kind = std::toupper(report)] {
+                kind == 'R' ? events.onRewardEarned() : kind == 'C' ? events.onClosed() : events.onFailed("lost");
+            };
+            std::isupper(report) ? send() : std::thread(send).join();
+        }
+    }
+
+    std::shared_ptr<PuppetAdUnitNetwork> first = std::make_shared<PuppetAdUnitNetwork>();
+    std::shared_ptr<PuppetPlacementNetwork> second = std::make_shared<PuppetPlacementNetwork>();
+    /// G for each grant, C for each close.
+    std::string endings;
+};
+
+TEST_F(AdClients, TheFirstReportDecidesWhateverFollowsOnWhateverThread) {
+    EnterMain();
+    constexpr std::string_view REPORTS = "RCFrcf";
+    for (const char opening : REPORTS) {
+        for (const char middle : REPORTS) {
+            for (const char last : REPORTS) {
+                const auto ad = first->Fill(0);
+                const std::string reports{opening, middle, last};
+                Request();
+                Report(*ad->events, reports);
+                Wait(0.02);
+                EXPECT_EQ(std::exchange(endings, ""), std::toupper(opening) == 'R' ? "G" : "C") << reports;
+            }
+        }
+    }
+}
+
+TEST_F(AdClients, ALateReportCannotEndTheNextRequest) {
+    EnterMain();
+    const auto mainAd = first->Fill(0);
+    first->loads.at(1)(nullptr, "no fill");
+    const auto furtherAd = first->Fill(2);
+    Request();
+    Report(*mainAd->events, "R");
+    Request();
+    Report(*mainAd->events, "CR");
+    EXPECT_EQ(endings, "G");
+    Report(furtherAd->events.value(), "C");
+    EXPECT_EQ(endings, "GC");
+
+    endings.clear();
+    Request();
+    second->shows.at(0)(ShowResult::Completed);
+    Request();
+    for (const ShowResult late : {ShowResult::Completed, ShowResult::Failed}) second->shows.at(0)(late);
+    EXPECT_EQ(endings, "G");
+    second->shows.at(1)(ShowResult::Unknown);
+    EXPECT_EQ(endings, "GC");
+}
+
+TEST_F(AdClients, AReadyClientThatRefusesPassesTheRequestOnAndReloads) {
+    EnterMain();
+    first->Fill(3);
+    const std::size_t loads = first->loads.size();
+    Request();
+    EXPECT_EQ(first->loads.size(), loads + 5);
+    second->shows.at(0)(ShowResult::Completed);
+    EXPECT_EQ(endings, "G");
+}
+
+TEST_F(AdClients, TheSecondClientPausesBetweenFailedLoads) {
+    second->hasAds = false;
+    EnterMain();
+    EXPECT_EQ(second->loadCount, 2);
+    Wait(2 * PlacementVAdsClient::RELOAD_SECONDS);
+    EXPECT_EQ(second->loadCount, 6);
+    second->hasAds = true;
+    Wait(PlacementVAdsClient::RELOAD_SECONDS);
+    EXPECT_TRUE(AdClientManager::Instance()->GetRewardAdReady());
+}
+
+TEST_F(AdClients, TheFirstClientWaitsForConsentWhichCanBeChangedLater) {
+    Machine().services.consent = std::make_shared<standins::LocalConsent>(true);
+    EnterMain();
+    Back();
+    EXPECT_TRUE(first->loads.empty());
+    Tap("consent_decline");
+    Wait(0.1);
+    EXPECT_EQ(first->loads.size(), 5u);
+
+    AdConsentController& consent = *AdConsentController::Instance();
+    std::vector<std::string> errors;
+    EXPECT_TRUE(consent.NeedsShowPrivacyBtn());
+    consent.ShowPrivacyOptionsForm([&](const std::string& error) { errors.push_back(error); });
+    EXPECT_FALSE(consent.CanRequestAds());
+    TapWhenReady("consent_accept");
+    Wait(0.1);
+    EXPECT_TRUE(consent.CanRequestAds());
+    EXPECT_THAT(errors, ElementsAre(""));
+}
+
+}  // namespace

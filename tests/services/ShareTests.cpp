@@ -1,0 +1,40 @@
+#include <gmock/gmock.h>
+
+#include "framework/utilities/ExternalAndroid.h"
+#include "platform/Files.h"
+#include "platform/Headless.h"
+#include "services/share/ShareHelper.h"
+#include "support/AppTest.h"
+
+namespace {
+
+using Sharing = AppTest;
+
+TEST_F(Sharing, TheSheetOffersThePictureThatWasWrittenLast) {
+    Launch();
+    const auto& desktop = dynamic_cast<platform::RecordingDesktop&>(*Machine().desktop);
+    const std::string path = Machine().folders.cache + "/ShareInfo.png";
+    for (const Bitmap& picture : {Bitmap(8, 8, 0xff112233), Bitmap(4, 6, 0xff445566)}) {
+        ShareHelper::Share(picture, "ShareInfo", "message", "sub");
+        EXPECT_EQ(Bitmap::DecodePng(platform::files::Read(path).value()), picture);
+        TapWhenReady("share_open");
+        Tap("share_copy");
+        EXPECT_EQ(TextOf("share_path"), path);
+        Tap("share_close");
+        EXPECT_FALSE(IsVisible("share_path"));
+    }
+    EXPECT_THAT(desktop.opened, testing::ElementsAre(path, path));
+    EXPECT_EQ(desktop.clipboard, path);
+
+    ShareHelper::Share("Unused", "Hello", "sub");
+    TapWhenReady("share_copy");
+    EXPECT_EQ(desktop.clipboard, "Hello");
+}
+
+TEST_F(Sharing, WhatCannotBeDoneReachesTheCaller) {
+    Start();
+    EXPECT_THROW(ShareHelper::ShareImage(folder.Path("missing.png"), "", ""), platform::JavaError);
+    EXPECT_THROW(Pellorin::Utilities::CallExternalAndroid<int>("vibrate", {200}), platform::JavaError);
+}
+
+}  // namespace
