@@ -102,7 +102,8 @@ void MobileAdsManager::SetConsentStatus(int status) {
     if (status == 0) return SetConsentStatus(ConsentType::NonPersonalized);
     if (status == 1) return SetConsentStatus(ConsentType::Personalized);
     GameDebugManager::LogError(
-        LogTag, fmt::format("Invalid constent status: {}. Must be either 0 (non-personalized) or 1 (personalized)", status));
+        LogTag,
+        fmt::format("Invalid constent status: {}. Must be either 0 (non-personalized) or 1 (personalized)", status));
 }
 
 void MobileAdsManager::SetConsentStatus(ConsentType consent) {

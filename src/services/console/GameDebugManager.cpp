@@ -74,13 +74,15 @@ void GameDebugManager::CreateTab(const std::string& text) {
 void GameDebugManager::OnTabSelected(int index) {
     for (TabItem* tab : tabItems) tab->SetSelected(tab->Index() == index);
     view.debugConsoleItemContainer->SetActive(index > 0);
-    for (int itemTab = 1; DebugConsoleItem* item : view.debugConsoleItems) item->GetNode().SetActive(itemTab++ == index);
+    for (int itemTab = 1; DebugConsoleItem * item : view.debugConsoleItems)
+        item->GetNode().SetActive(itemTab++ == index);
 }
 
 void GameDebugManager::Append(Level level, std::string line) {
     if (!view.logText) return;
     if (settings.enableTextColor && level != Level::Info) {
-        line = fmt::format("<color={}>{}</color>", level == Level::Error ? settings.errorColor : settings.warningColor, line);
+        line = fmt::format("<color={}>{}</color>", level == Level::Error ? settings.errorColor : settings.warningColor,
+                           line);
     }
     const std::string& earlier = view.logText->GetText();
     view.logText->SetText(earlier.empty() ? line : earlier + "\n" + line);

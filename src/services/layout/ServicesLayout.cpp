@@ -37,7 +37,8 @@ AdUnitVAdsClient::Settings ReadAdUnitSettings(const Config& network) {
 void BuildAdClients(Node& ads) {
     const Config config = Config::Load("ads");
     auto& consent = ads.Add<AdConsentController>(ShowConsentError);
-    auto& first = ads.AddChild("first_network").Add<AdUnitVAdsClient>(ReadAdUnitSettings(config["adUnitNetwork"]), consent);
+    auto& first =
+        ads.AddChild("first_network").Add<AdUnitVAdsClient>(ReadAdUnitSettings(config["adUnitNetwork"]), consent);
     auto& second = ads.AddChild("second_network").Add<PlacementVAdsClient>(ReadPlatformIds(config["placementNetwork"]));
     ads.Add<AdClientManager>(std::vector<VAdsClient*>{&first, &second});
 }
@@ -46,7 +47,8 @@ void BuildRemoveAdsPopup(kit::Stage& stage) {
     kit::Dialog dialog(stage, RemoveAdsPopup::ID, {.title = "REMOVE_ADS_TITLE", .picture = "illustrations/no_ads"});
     kit::Paragraph(dialog.body, "REMOVE_ADS_EXPLANATION");
     kit::Space(dialog.body, 0);
-    auto& watch = kit::AdButton(dialog.body, "REMOVE_ADS_WATCH", kit::Call(dialog.root, &RemoveAdsPopup::RemoveTodayAds));
+    auto& watch =
+        kit::AdButton(dialog.body, "REMOVE_ADS_WATCH", kit::Call(dialog.root, &RemoveAdsPopup::RemoveTodayAds));
     kit::Button(dialog.body, "NO_THANKS", kit::ClosePopup(dialog.root, true), {.style = kit::ButtonStyle::Quiet});
     dialog.Add<RemoveAdsPopup>({.removeButton = &watch});
 }

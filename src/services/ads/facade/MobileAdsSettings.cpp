@@ -10,7 +10,8 @@ MobileAdsSettings::SelectedNetworks ReadNetworks(const Config& config) {
 }  // namespace
 
 MobileAdsSettings::MobileAdsSettings(const Config& config)
-    : consent(static_cast<Consent>(config["consent"].OneOf({"notRequired", "requiredOnlyInEEA", "requiredEverywhere"}))),
+    : consent(
+          static_cast<Consent>(config["consent"].OneOf({"notRequired", "requiredOnlyInEEA", "requiredEverywhere"}))),
       showConsentPopup(config["showConsentPopup"].Bool()),
       consentPopupId(config["consentPopupId"].String()),
       retryLoadIfFailed(config["retryLoadIfFailed"].Bool()),
