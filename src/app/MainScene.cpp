@@ -1,6 +1,7 @@
 #include "app/MainScene.h"
 
 #include "framework/kit/Stage.h"
+#include "garden/layout/GardenLayout.h"
 #include "home/layout/HomeLayout.h"
 #include "progression/currency/layout/CurrencyLayout.h"
 #include "progression/layout/ProgressionLayout.h"
@@ -17,6 +18,7 @@ void BuildMainScene(Node& root) {
     Pellorin::BuildCurrencies(stage);
 
     // Garden.
+    BuildGarden(stage);
 
     // Play.
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+/// A plain toast, in a scene that has one.
+void ShowGardenToast(std::string message);
