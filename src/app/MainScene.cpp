@@ -5,6 +5,7 @@
 #include "home/layout/HomeLayout.h"
 #include "progression/currency/layout/CurrencyLayout.h"
 #include "progression/layout/ProgressionLayout.h"
+#include "progression/tasks/layout/DailyTasksLayout.h"
 #include "services/layout/ServicesLayout.h"
 
 void BuildMainScene(Node& root) {
@@ -16,6 +17,7 @@ void BuildMainScene(Node& root) {
     // Progression.
     BuildProgression(stage);
     Pellorin::BuildCurrencies(stage);
+    BuildDailyTasks(stage);
 
     // Garden.
     BuildGarden(stage);
