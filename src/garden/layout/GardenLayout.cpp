@@ -3,8 +3,12 @@
 #include "framework/kit/Stage.h"
 #include "garden/FlowerManager.h"
 #include "garden/FlowerTaskManager.h"
+#include "garden/layout/FlowerScreenLayout.h"
+#include "garden/layout/FlowerTaskLayout.h"
 
 void BuildGarden(kit::Stage& stage) {
-    stage.AddManager<FlowerManager>("flower_manager");
+    auto& garden = stage.AddManager<FlowerManager>("flower_manager");
     stage.AddManager<FlowerTaskManager>("flower_task_manager");
+    BuildFlowerScreen(stage, garden);
+    BuildFlowerTaskPopups(stage);
 }
