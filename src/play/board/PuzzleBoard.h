@@ -41,8 +41,8 @@ public:
     /// Plays the opening animation, and then the action. `StopAllRoutines` and the next `Setup` end it without.
     void ReadyToPlayAmin(Action action);
     /// Hide the digits and notes, and show them again.
-    void PauseGame();
-    void ResumeGame();
+    void PauseGame() { Conceal(true); }
+    void ResumeGame() { Conceal(false); }
     /// Sets notes mode silently.
     void ToggleNotes(bool isNoteOn);
     void SetCellsSelected(int row, int col);
@@ -52,7 +52,8 @@ public:
     void PlaceNumber(int number);
 
     // For a picture of a puzzle: see `BuildDisplayBoard`.
-    void InitializeWithouPlay();
+    /// Such a board follows nothing, and its cells are made on first use.
+    void InitializeWithouPlay() {}
     void SetupWithoutPlay(std::shared_ptr<PuzzleData> puzzleData);
 
     // The player's controls. During a pause, each only resumes the game.
@@ -86,25 +87,27 @@ private:
     static constexpr CellPosition NO_SELECTION{-1, -1};
 
     void OnUpdate() override;
-    void OnGameSettingChanged(const std::string& setting);
-    void OnThemeChanged();
     void Rebuild();
-    void LayOutCells(bool withIndexBars);
-    void ResetCell(CellPosition cell);
+    void LayOutCells(bool withIndexBars, const std::function<void(int, const std::any&)>& onCellClicked);
+    void ResetCell(CellPosition place);
+    void Conceal(bool conceal);
     void UpdateSelectedCells();
-    Routine UpdateSelectedCellsSoon();
     void ShowScore();
 
     bool TakesInput();
     bool HasSelection() const;
-    PuzzleData::CellType SelectedType() const;
-    bool IsSelectionFixed() const;
+    PuzzleData::CellType TypeAt(CellPosition place) const;
+    /// Whether a cell is selected that is neither a given nor a hint.
+    bool CanChangeSelection() const;
     bool CanEnter(int number) const;
-    void ToggleNote(int number);
+    /// Closes the undo group, and shows what has become of the selected cell.
+    void FinishMove();
     void JudgeEntry(int number);
-    void RemoveNotesForPlacedNumber(CellPosition cell, int number);
+    void RemoveNotesForPlacedNumber(CellPosition place, int number);
     void CheckUnits();
     void CheckBoard();
+    void NoteEveryCandidate();
+    Routine UpdateSelectedCellsSoon();
     bool ShowHintTipOnce();
     bool SelectCellForHint();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,7 +30,7 @@ public:
         Template<CellFrame> smartReminderFrame;
     };
 
-    /// Which lines run along the cell's edges. `BoardLines` draws them.
+    /// Which lines run along the cell's edges. The grid draws them.
     struct Edges {
         bool leftBorder = false;
         bool rightBorder = false;
@@ -111,7 +112,7 @@ private:
     void SetLayers(Color base, Color overlay);
     void SetPresence(float share);
     void Repaint();
-    void ShowSum(int sum);
+    void ShowSum(const std::string& sum);
 
     View view;
     CellFrame* killerFrame = nullptr;
