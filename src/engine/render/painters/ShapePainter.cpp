@@ -10,6 +10,8 @@ constexpr std::size_t CACHE_BUDGET = 2 * MEGABYTE;
 constexpr int EDGE_TILE = 48;
 constexpr int LARGEST_MASK_SIDE = 1100;
 constexpr float SHORTEST_DASH_PIXELS = 1;
+/// In canvas units.
+constexpr float THICKEST_LINE = 6;
 
 bool HasSquareCorners(const Shape& shape) {
     return shape.radius <= 0 && shape.blur <= 0;
@@ -22,8 +24,19 @@ bool Snaps(const DrawItem& item, const Shape& shape) {
     return NearlyEqual(std::abs(item.toPixels.xAxis.x), std::abs(item.toPixels.yAxis.y));
 }
 
+/// Lines of one thickness come out equally thick wherever they lie, which snapping each edge by itself would not give.
+PixelRect SnappedLine(Rect exact) {
+    const PixelRect line = Snap(exact);
+    const int thickness = std::max(1, Snap(std::min(exact.size.x, exact.size.y)));
+    const Vec2 corner = exact.Center() - ToVec2(thickness, thickness) / 2;
+    if (exact.size.x < exact.size.y) return {Snap(corner.x), line.y, thickness, line.height};
+    return {line.x, Snap(corner.y), line.width, thickness};
+}
+
 PixelRect SnappedBox(const DrawItem& item, const Shape& shape) {
     const Rect exact = item.toPixels.Apply(item.rect);
+    const bool isThin = (item.rect.size.x <= THICKEST_LINE) != (item.rect.size.y <= THICKEST_LINE);
+    if (isThin && HasSquareCorners(shape)) return SnappedLine(exact);
     const bool isDisc = shape.radius * 2 >= item.rect.size.x && NearlyEqual(exact.size.x, exact.size.y);
     if (!isDisc) return Snap(exact);
     // Snapping each edge by itself could make a disc a pixel wider than it is high.

@@ -10,6 +10,8 @@ namespace {
 /// Multiples of the canvas's scale. None is more than twice the one before, which is as far as a bilinear filter
 /// shrinks without aliasing.
 constexpr std::array STEPS{0.125f, 0.25f, 0.5f, 1.f, 1.5f, 2.f, 3.f, 4.f, 6.f, 8.f};
+/// Whole panels rest at these to fit a screen, so each gets rasters of its own, which are not filtered.
+constexpr std::array RESTING_SCALES{0.8f, 0.85f, 0.9f};
 /// A raster is magnified this far before the next step is taken, which covers the overshoot of a bounce.
 constexpr float MOST_MAGNIFICATION = 1.12f;
 /// A turned raster is filtered at every pixel, and stays sharp only if it is finer than the frame.
@@ -19,6 +21,9 @@ constexpr float MOST_PIXELS = 1e6f;
 
 float ChooseScale(const DrawItem& item, float canvasPixelsPerUnit) {
     const Vec2 scales = AxisScales(item.toPixels);
+    for (const float resting : RESTING_SCALES) {
+        if (NearlyEqual(scales.x, resting * canvasPixelsPerUnit)) return resting * canvasPixelsPerUnit;
+    }
     const float oversampling = IsAxisAligned(item.toPixels) ? 1 : TURNED_OVERSAMPLING;
     const float wanted = std::max(scales.x, scales.y) * oversampling / MOST_MAGNIFICATION;
     float chosen = 0;

@@ -1,6 +1,9 @@
 #include "play/board/layout/GameScreenLayout.h"
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
+#include "engine/widgets/SizeWatcher.h"
 #include "framework/kit/Kit.h"
 #include "play/board/BoardGrid.h"
 #include "play/board/BoardOpening.h"
@@ -26,8 +29,10 @@ constexpr float WIDTH = Canvas::REFERENCE_SIZE.x;
 constexpr float AREA_TOP_OFFSET = 70;
 constexpr float AREA_TOP_PADDING = kit::TOP_BAR_HEIGHT - AREA_TOP_OFFSET;
 constexpr float INFO_HEIGHT = 116;
-constexpr float TOOLS_HEIGHT = 160;
-constexpr float PAD_HEIGHT = 230;
+constexpr float TOOLS_HEIGHT = 170;
+constexpr float PAD_HEIGHT = 250;
+constexpr float PAD_SHARE_OF_EXTRA_HEIGHT = 0.25f;
+constexpr float MOST_PAD_GROWTH = 110;
 /// The strip along the lower edge into which the auto-complete button slides.
 constexpr float FOOT_HEIGHT = 116;
 constexpr float KEY_RADIUS = 26;
@@ -70,7 +75,7 @@ InfoRow BuildInfoRow(Node& parent) {
     info.node = &row;
     info.difficultyDesc = &kit::Value(title, "difficulty_caption", {.size = Font::CAPTION, .tone = Tone::SOFT_INK});
     info.difficulty = &kit::Value(title, "game_title", {.size = Font::SUBHEADING, .bold = true});
-    info.mistakes = &kit::Figure(figures, "MISTAKES", Font::SUBHEADING);
+    info.mistakes = &kit::Figure(figures, "MISTAKE", Font::SUBHEADING);
     info.score = &kit::Figure(figures, "SCORE", Font::SUBHEADING);
     info.time = &kit::Figure(figures, "TIME", Font::SUBHEADING);
 
@@ -90,7 +95,7 @@ Node& BuildPlayOverlay(Node& board) {
 }
 
 Tool BuildTool(Node& row, std::string name, std::string_view icon, std::string_view key, Action action) {
-    Node& node = kit::Column(row, {.gap = 12, .justify = Align::End}, std::move(name)).Flex();
+    Node& node = kit::Column(row, {.gap = 10, .padding = {.bottom = 10}, .justify = Align::End}, std::move(name)).Flex();
     Node& picture = kit::Icon(node, icon, 76).GetNode();
     Text& caption = kit::Words(node, key, {.size = Font::CAPTION + 2, .tone = Tone::SOFT_INK});
     kit::Tappable(node, std::move(action), {.clicks = false}).SetCaption(caption);
@@ -127,28 +132,33 @@ Node& BuildKey(Node& pad) {
 }
 
 Controls BuildControls(Node& parent, Node& board) {
-    Node& column = kit::Column(parent, {.padding = Insets::Sides(16)}, "controls").Flex(4);
-    column.MinHeight(TOOLS_HEIGHT + PAD_HEIGHT);
+    Node& column = kit::Column(parent, {.padding = Insets::Sides(16)}, "controls");
     Node& tools = kit::Row(column, {}, "tools").PreferHeight(TOOLS_HEIGHT);
     BuildTool(tools, "undo", "undo", "UNDO", kit::Call(board, &PuzzleBoard::Undo));
     BuildTool(tools, "erase", "erase", "ERASE", kit::Call(board, &PuzzleBoard::Erase));
     void (PuzzleBoard::*flipNotes)() = &PuzzleBoard::ToggleNotes;
     const Tool notes = BuildTool(tools, "notes", "notes", "NOTES", kit::Call(board, flipNotes));
-    const Tool autoNotes = BuildTool(tools, "auto_notes", "auto_notes", "AUTO_NOTES", kit::Call(board, &PuzzleBoard::AutoShowNotes));
+    const Tool autoNotes = BuildTool(tools, "auto_notes", "auto_notes", "AUTO_NOTES_TOOL", kit::Call(board, &PuzzleBoard::AutoShowNotes));
     const Tool hint = BuildTool(tools, "hint", "hint", "HINTS", kit::Call(board, &PuzzleBoard::Hint));
     BuildCurrencyBadge(*autoNotes.icon, CurrencyManager::AUTO_NOTES, TOOL_BADGE_OFFSET);
     BuildCurrencyBadge(*hint.icon, CurrencyManager::HINTS, TOOL_BADGE_OFFSET);
 
-    kit::Spring(column);
-    auto& pad = column.AddChild("number_pad").MinHeight(PAD_HEIGHT).Flex(3).Add<NumberPad>({.numberButtonTemplate = BuildKey});
+    auto& pad = column.AddChild("number_pad").PreferHeight(PAD_HEIGHT).Add<NumberPad>({.numberButtonTemplate = BuildKey});
     return {&column, &pad, &BuildNotesSwitch(*notes.icon), autoNotes.node, &BuildHintTip(column)};
+}
+
+void GrowWithScreen(Node& pad, Node& screen) {
+    screen.Add<SizeWatcher>().onResized.Subscribe(pad, [&pad, &screen] {
+        const float extra = screen.Size().y - Canvas::REFERENCE_SIZE.y;
+        pad.PreferHeight(PAD_HEIGHT + std::clamp(extra * PAD_SHARE_OF_EXTRA_HEIGHT, 0.f, MOST_PAD_GROWTH));
+    });
 }
 
 void BuildAutoComplete(Node& foot, GameManager::View& view) {
     constexpr Vec2 SIZE{620, kit::TOUCH_SIZE};
     view.showPostion = &foot.AddChild("auto_complete_shown").Place(Anchor::Center, {}, SIZE);
     view.hidePostion = &foot.AddChild("auto_complete_hidden").Place(Anchor::Center, {0, -2 * FOOT_HEIGHT}, SIZE);
-    Button& button = kit::Button(foot, "AUTO_COMPLETE", kit::Call(&GameManager::AutoPlaceNum), {.icon = "sparkle", .height = 88, .fontSize = Font::BODY + 2});
+    Button& button = kit::Button(foot, "AUTO_COMPLETED", kit::Call(&GameManager::AutoPlaceNum), {.icon = "sparkle", .name = "auto_complete", .height = 88, .fontSize = Font::BODY + 2});
     view.autoCompleteButton = &button.GetNode().Place(Anchor::Center, view.hidePostion->Position(), SIZE).SetActive(false);
 }
 
@@ -167,7 +177,9 @@ GameManager::View BuildGameScreen(kit::Stage& stage) {
     BoardGrid& grid = BuildBoardGrid(area.AddChild("board_slot").PreferHeight(WIDTH - BoardGrid::INSET), WIDTH);
     kit::Spring(area, 1);
     const Controls controls = BuildControls(area, grid.GetNode());
-    Node& foot = area.AddChild("foot").MinHeight(FOOT_HEIGHT).Flex(1.5f);
+    Node& foot = area.AddChild("foot").PreferHeight(FOOT_HEIGHT);
+    kit::Spring(area, 0.6f);
+    GrowWithScreen(controls.pad->GetNode(), screen);
 
     auto& opening = area.Add<BoardOpening>({.grid = &grid, .gameInfoContainer = &info.node->Group(), .buttonsContainer = &controls.node->Group()});
     auto& board = grid.GetNode().Add<PuzzleBoard>({
