@@ -67,7 +67,8 @@ void BoardGrid::ForEachCell(const std::function<void(PuzzleBoardCell&)>& visit) 
 }
 
 void BoardGrid::Clear() {
-    if (!puzzleBoardCellPool) puzzleBoardCellPool.emplace(view.puzzleBoardCellTemplate, 1, *view.puzzleBoardCellContainer);
+    if (!puzzleBoardCellPool)
+        puzzleBoardCellPool.emplace(view.puzzleBoardCellTemplate, 1, *view.puzzleBoardCellContainer);
     ForEachCell([](PuzzleBoardCell& cell) { cell.HideSmartReminderBorders(false); });
     puzzleBoardCellPool->ReturnAllObjectsToPool();
     activeCells.clear();

@@ -61,7 +61,8 @@ bool BoardWaves::Step(CellPosition origin) {
 }
 
 bool BoardWaves::IsTaken(const PuzzleBoardCell* cell) const {
-    return std::ranges::any_of(unitWaves, [cell](const UnitWave& wave) { return std::ranges::count(wave.cells, cell); });
+    return std::ranges::any_of(unitWaves,
+                               [cell](const UnitWave& wave) { return std::ranges::count(wave.cells, cell); });
 }
 
 bool BoardWaves::StepBoardWave(CellPosition origin) {

@@ -4,8 +4,8 @@
 
 #include "engine/Color.h"
 #include "engine/Geometry.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 
 namespace Pellorin::Sudoku {
 

@@ -10,7 +10,7 @@ public:
     explicit LiveModeIndexBar(std::vector<Node*> labels) : gameObjects(std::move(labels)) {}
 
     void SetBoadSize(int size) {
-        for (int index = 0; Node* label : gameObjects) label->SetActive(index++ < size);
+        for (int index = 0; Node * label : gameObjects) label->SetActive(index++ < size);
     }
 
 private:

@@ -174,7 +174,8 @@ void PuzzleBoardCell::SetKillerBorders(int row, int col, const std::vector<int>&
     FramePieces pieces = FramePieces::Around(row, col, killers, puzzleData);
     if (showsSum) pieces.OpenTopLeftCorner();
     if (!killerFrame) killerFrame = &view.killerFrame(GetNode());
-    killerFrame->Show(pieces, Side(), palette.cageColor, (SUM_MARGIN + Vec2{SUM_FIGURE_WIDTH * sum.size(), 0}) * Side());
+    killerFrame->Show(pieces, Side(), palette.cageColor,
+                      (SUM_MARGIN + Vec2{SUM_FIGURE_WIDTH * sum.size(), 0}) * Side());
 }
 
 void PuzzleBoardCell::ShowSum(const std::string& sum) {

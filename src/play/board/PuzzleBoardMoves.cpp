@@ -213,9 +213,10 @@ void PuzzleBoard::Hint() {
     AnalyticsHelper::Event("USE_HINT_SUC");
     isShowHint = Game().EnableSmartReminder();
     if (!isShowHint) return HintHandle();
-    PopupManager::Instance()->Show("smartReminderPopup", PopupData(this), Guard(*this, [this](bool cancelled, const PopupData&) {
-        if (cancelled) HintHandle();
-    }));
+    PopupManager::Instance()->Show("smartReminderPopup", PopupData(this),
+                                   Guard(*this, [this](bool cancelled, const PopupData&) {
+                                       if (cancelled) HintHandle();
+                                   }));
 }
 
 bool PuzzleBoard::ShowHintTipOnce() {

@@ -64,7 +64,8 @@ LiveModeIndexBar& FillIndexBar(Node& bar) {
     std::vector<Node*> labels;
     for (int number = 1; number <= LARGEST_BOARD; ++number) {
         Node& slot = bar.AddChild("index").Flex();
-        Text& label = kit::Value(slot, "index_label", {.size = kit::Font::CAPTION, .bold = true, .tone = kit::Tone::SOFT_INK});
+        Text& label =
+            kit::Value(slot, "index_label", {.size = kit::Font::CAPTION, .bold = true, .tone = kit::Tone::SOFT_INK});
         label.SetText(std::to_string(number));
         labels.push_back(&slot);
     }

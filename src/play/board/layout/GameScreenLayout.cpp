@@ -95,7 +95,8 @@ Node& BuildPlayOverlay(Node& board) {
 }
 
 Tool BuildTool(Node& row, std::string name, std::string_view icon, std::string_view key, Action action) {
-    Node& node = kit::Column(row, {.gap = 10, .padding = {.bottom = 10}, .justify = Align::End}, std::move(name)).Flex();
+    Node& node =
+        kit::Column(row, {.gap = 10, .padding = {.bottom = 10}, .justify = Align::End}, std::move(name)).Flex();
     Node& picture = kit::Icon(node, icon, 76).GetNode();
     Text& caption = kit::Words(node, key, {.size = Font::CAPTION + 2, .tone = Tone::SOFT_INK});
     kit::Tappable(node, std::move(action), {.clicks = false}).SetCaption(caption);
@@ -116,7 +117,9 @@ Node& BuildHintTip(Node& controls) {
     pointer.Place(Anchor::BottomRight, {-84, 4}, {40, 40}).SetPivot(Anchor::Center).SetRotation(45);
     kit::Layer(tip, "face", Tone::ACCENT, {.radius = 32});
     kit::Icon(tip, "hint", 64, Tone::ON_ACCENT);
-    kit::Words(tip, "HINT_USE_TIPS", {.tone = Tone::ON_ACCENT, .align = TextAlign::Left, .wrap = true}).GetNode().Flex();
+    kit::Words(tip, "HINT_USE_TIPS", {.tone = Tone::ON_ACCENT, .align = TextAlign::Left, .wrap = true})
+        .GetNode()
+        .Flex();
     kit::Tappable(tip, [&tip] { tip.SetActive(false); });
     return tip.SetActive(false);
 }
@@ -138,12 +141,14 @@ Controls BuildControls(Node& parent, Node& board) {
     BuildTool(tools, "erase", "erase", "ERASE", kit::Call(board, &PuzzleBoard::Erase));
     void (PuzzleBoard::*flipNotes)() = &PuzzleBoard::ToggleNotes;
     const Tool notes = BuildTool(tools, "notes", "notes", "NOTES", kit::Call(board, flipNotes));
-    const Tool autoNotes = BuildTool(tools, "auto_notes", "auto_notes", "AUTO_NOTES_TOOL", kit::Call(board, &PuzzleBoard::AutoShowNotes));
+    const Tool autoNotes =
+        BuildTool(tools, "auto_notes", "auto_notes", "AUTO_NOTES_TOOL", kit::Call(board, &PuzzleBoard::AutoShowNotes));
     const Tool hint = BuildTool(tools, "hint", "hint", "HINTS", kit::Call(board, &PuzzleBoard::Hint));
     BuildCurrencyBadge(*autoNotes.icon, CurrencyManager::AUTO_NOTES, TOOL_BADGE_OFFSET);
     BuildCurrencyBadge(*hint.icon, CurrencyManager::HINTS, TOOL_BADGE_OFFSET);
 
-    auto& pad = column.AddChild("number_pad").PreferHeight(PAD_HEIGHT).Add<NumberPad>({.numberButtonTemplate = BuildKey});
+    auto& pad =
+        column.AddChild("number_pad").PreferHeight(PAD_HEIGHT).Add<NumberPad>({.numberButtonTemplate = BuildKey});
     return {&column, &pad, &BuildNotesSwitch(*notes.icon), autoNotes.node, &BuildHintTip(column)};
 }
 
@@ -158,8 +163,11 @@ void BuildAutoComplete(Node& foot, GameManager::View& view) {
     constexpr Vec2 SIZE{620, kit::TOUCH_SIZE};
     view.showPostion = &foot.AddChild("auto_complete_shown").Place(Anchor::Center, {}, SIZE);
     view.hidePostion = &foot.AddChild("auto_complete_hidden").Place(Anchor::Center, {0, -2 * FOOT_HEIGHT}, SIZE);
-    Button& button = kit::Button(foot, "AUTO_COMPLETED", kit::Call(&GameManager::AutoPlaceNum), {.icon = "sparkle", .name = "auto_complete", .height = 88, .fontSize = Font::BODY + 2});
-    view.autoCompleteButton = &button.GetNode().Place(Anchor::Center, view.hidePostion->Position(), SIZE).SetActive(false);
+    Button& button =
+        kit::Button(foot, "AUTO_COMPLETED", kit::Call(&GameManager::AutoPlaceNum),
+                    {.icon = "sparkle", .name = "auto_complete", .height = 88, .fontSize = Font::BODY + 2});
+    view.autoCompleteButton =
+        &button.GetNode().Place(Anchor::Center, view.hidePostion->Position(), SIZE).SetActive(false);
 }
 
 }  // namespace
@@ -170,7 +178,8 @@ GameManager::View BuildGameScreen(kit::Stage& stage) {
     Node& screen = stage.NewScreen("game");
     kit::Layer(screen, "background", Tone::BACKGROUND);
     // What a taller window adds goes to the springs and to the keys.
-    Node& area = kit::Column(screen, {.padding = {.top = AREA_TOP_PADDING}}, "game_area").Stretch({.top = AREA_TOP_OFFSET});
+    Node& area =
+        kit::Column(screen, {.padding = {.top = AREA_TOP_PADDING}}, "game_area").Stretch({.top = AREA_TOP_OFFSET});
     kit::Spring(area, 0.6f);
     const InfoRow info = BuildInfoRow(area);
     kit::Spring(area, 0.4f);
@@ -181,7 +190,8 @@ GameManager::View BuildGameScreen(kit::Stage& stage) {
     kit::Spring(area, 0.6f);
     GrowWithScreen(controls.pad->GetNode(), screen);
 
-    auto& opening = area.Add<BoardOpening>({.grid = &grid, .gameInfoContainer = &info.node->Group(), .buttonsContainer = &controls.node->Group()});
+    auto& opening = area.Add<BoardOpening>(
+        {.grid = &grid, .gameInfoContainer = &info.node->Group(), .buttonsContainer = &controls.node->Group()});
     auto& board = grid.GetNode().Add<PuzzleBoard>({
         .grid = &grid,
         .numberPad = controls.pad,
