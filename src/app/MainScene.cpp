@@ -3,6 +3,7 @@
 #include "framework/kit/Stage.h"
 #include "garden/layout/GardenLayout.h"
 #include "home/layout/HomeLayout.h"
+#include "play/layout/PlayLayout.h"
 #include "progression/currency/layout/CurrencyLayout.h"
 #include "progression/layout/ProgressionLayout.h"
 #include "progression/tasks/layout/DailyTasksLayout.h"
@@ -23,6 +24,7 @@ void BuildMainScene(Node& root) {
     BuildGarden(stage);
 
     // Play.
+    BuildPlay(stage);
 
     // Home.
     BuildHome(stage);

@@ -91,6 +91,8 @@ public:
     void RestartUnfinishedGame();
     /// Offers hints, or more mistakes, for an ad as a game begins.
     void ShowToolAds(const std::string& groupId);
+    /// A puzzle has been put on the board, whether or not the game screen was showing already.
+    Event<> OnGameStarted;
 
     // During play.
     /// The clock and the board stand still: in a pause, while a game opens, and once it is won or lost.

@@ -55,6 +55,7 @@ void GameScreen::OnCreate() {
     Screen::OnCreate();
     builtOffsetMax = view.gameArea->OffsetMax();
     LocalizationManager::GetInstance().AddLocalizationHandlers(*this);
+    GameManager::Instance()->OnGameStarted.Subscribe(*this, &GameScreen::ShowTitle);
 }
 
 void GameScreen::Show(bool back, bool immediate) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/Config.h"
+#include "progression/tasks/DailyTaskManager.h"
 #include "services/ads/MobileAdsManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 
@@ -72,6 +73,7 @@ void CurrencyManager::RefillByAd(const std::string& currencyId, int amount) {
     const auto granted = [this, isHints, currencyId, amount] {
         AnalyticsHelper::Event(isHints ? "GET_HINTS_REWARD_IN_NE" : "GET_AUTO_NOTES_REWARD_IN_NE");
         Give(currencyId, amount);
+        DailyTaskManager::Instance()->CompleteWatchADS();
     };
     MobileAdsManager::Instance()->ShowRewardAd({}, Guard(*this, granted));
 }

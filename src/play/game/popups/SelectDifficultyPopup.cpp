@@ -1,0 +1,37 @@
+#include "play/game/popups/SelectDifficultyPopup.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "framework/Utilities.h"
+#include "framework/localization/Localize.h"
+#include "play/GameManager.h"
+
+using Pellorin::Sudoku::GameManager;
+
+void SelectDifficultyPopup::OnShowing(const Pellorin::PopupData&) {
+    GameManager& game = *GameManager::Instance();
+    view.restartButton->SetActive(game.HasUnfinishedGame());
+    if (game.HasUnfinishedGame()) {
+        const std::string groupName = Localize(Pellorin::Utilities::ToUpper(game.NotActivePuzzleDifficultyStr()));
+        view.restartBtnTxt->SetText(Localize("GAME_RESTART") + "(" + groupName + ")");
+    }
+    PlayShowAnim();
+}
+
+void SelectDifficultyPopup::OnHiding() {
+    Popup::OnHiding();
+    PlayHideAnim();
+}
+
+void SelectDifficultyPopup::GameRestart() {
+    GameManager::Instance()->RestartUnfinishedGame();
+}
+
+void SelectDifficultyPopup::SlideTo(float y, float alpha, float seconds) {
+    Node& container = *view.uiContainer;
+    Tween::KillAll(container);
+    Tween::KillAll(container.Group());
+    Tween::Move(container, {0, y}, seconds).SetEase(Ease::OutCubic);
+    Tween::Fade(container.Group(), alpha, seconds).SetEase(Ease::OutCubic);
+}
