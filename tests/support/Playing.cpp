@@ -78,7 +78,8 @@ Cell MakeMistake(AppDriver& app) {
     const PuzzleData& puzzle = Puzzle();
     const Cell cell = UnsolvedCells().at(0);
     for (int digit = 1; digit <= puzzle.boardSize; ++digit) {
-        if (digit == puzzle.GetCorrectNumber(cell.row, cell.col) || digit == puzzle.GetNumber(cell.row, cell.col)) continue;
+        if (digit == puzzle.GetCorrectNumber(cell.row, cell.col) || digit == puzzle.GetNumber(cell.row, cell.col))
+            continue;
         if (!app.IsTappable(KeyOf(digit))) continue;
         Enter(app, cell, digit);
         return cell;

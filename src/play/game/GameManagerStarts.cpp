@@ -79,7 +79,8 @@ void GameManager::PlayNewGame(PuzzleGroupData& group) {
 }
 
 void GameManager::PlayDailyGame(Puzzle dailyPuzzleData, bool newGame) {
-    const bool isSpent = dailyPuzzleData->GetCompletePersent() >= 1 || dailyPuzzleData->mistakes >= SConst::MAX_MISTSKES;
+    const bool isSpent =
+        dailyPuzzleData->GetCompletePersent() >= 1 || dailyPuzzleData->mistakes >= SConst::MAX_MISTSKES;
     if (isSpent) dailyPuzzleData->RenewAgain();
     needShowPercent = newGame || isSpent;
     gameMode = GameMode::Daily;

@@ -92,16 +92,19 @@ void BuildLevelBar(Node& card, CompletionPopup::View& view) {
     view.levelTxt = &kit::Value(row, "completion_level", {.size = Font::SUBHEADING, .bold = true});
     view.progressBar = &kit::Meter(row, "experience_bar", 26);
     view.progressBar->GetNode().Flex();
-    view.curExpTxt = &kit::Value(row, "experience", {.size = Font::CAPTION + 2, .tone = Tone::SOFT_INK, .align = TextAlign::Right});
+    view.curExpTxt =
+        &kit::Value(row, "experience", {.size = Font::CAPTION + 2, .tone = Tone::SOFT_INK, .align = TextAlign::Right});
     view.curExpTxt->GetNode().PreferWidth(150);
 }
 
 Node& BuildMainButton(const Celebration& page, std::string_view key, std::string_view name, Action action) {
-    return kit::Button(page.buttons, key, std::move(action), {.style = kit::ButtonStyle::Raised, .name = name}).GetNode();
+    return kit::Button(page.buttons, key, std::move(action), {.style = kit::ButtonStyle::Raised, .name = name})
+        .GetNode();
 }
 
 void BuildOutlinedButton(Node& row, std::string_view key, std::string_view icon, std::string_view name, Action action) {
-    auto& button = kit::Button(row, key, std::move(action), {.style = kit::ButtonStyle::Quiet, .icon = icon, .name = name});
+    auto& button =
+        kit::Button(row, key, std::move(action), {.style = kit::ButtonStyle::Quiet, .icon = icon, .name = name});
     Node& node = button.GetNode().Flex();
     kit::Paint(*node.GetInChildren<Image>(), Tone::ON_HERO);
     kit::Paint(*button.Caption(), Tone::ON_HERO);
@@ -131,7 +134,8 @@ void BuildPuzzleComplete(kit::Stage& stage) {
     view.newGameButton = &BuildMainButton(page, "NEW_GAME", "complete_new_game", playOn);
     view.continueButton = &BuildMainButton(page, "CONTINUE", "complete_continue", playOn);
     Node& others = kit::Row(page.buttons);
-    BuildOutlinedButton(others, "HOME", "home", "complete_home", kit::Call(page.root, &CompletionPopup::CloseAndGoHome));
+    BuildOutlinedButton(others, "HOME", "home", "complete_home",
+                        kit::Call(page.root, &CompletionPopup::CloseAndGoHome));
     BuildShareButton(others);
     Register(stage, page.root.Add<PuzzleCompletePopup>(view));
 }

@@ -22,7 +22,8 @@ constexpr std::array<std::string_view, 4> GRADES{PuzzleGroupData::GROUP_TYPE_EAS
                                                  PuzzleGroupData::GROUP_TYPE_HARD, PuzzleGroupData::GROUP_TYPE_EXPERT};
 
 void BuildBars(Node& emblem, int litBars) {
-    Node& row = kit::Row(emblem, {.gap = 6, .padding = Insets::Sides(0, 20), .justify = Align::Center, .align = Align::End});
+    Node& row =
+        kit::Row(emblem, {.gap = 6, .padding = Insets::Sides(0, 20), .justify = Align::Center, .align = Align::End});
     for (int bar = 0; bar < std::ssize(GRADES); ++bar) {
         Image& shape = kit::Panel(row, "bar", bar < litBars ? Tone::ACCENT_INK : Tone::TRACK, {.radius = ROUND});
         shape.GetNode().Prefer(10, 18 + 10.f * static_cast<float>(bar));
@@ -93,7 +94,8 @@ void BuildDifficultyPopup(kit::Stage& stage, GameManager& game) {
     BuildChoices(dialog.body, game);
     auto& restart = kit::Button(dialog.body, "", kit::Call(dialog.root, &Sheet::GameRestart),
                                 {.style = kit::ButtonStyle::Secondary, .icon = "restart", .name = "restart"});
-    dialog.Add<Sheet>({.restartButton = &restart.GetNode(), .restartBtnTxt = restart.Caption(), .uiContainer = &container});
+    dialog.Add<Sheet>(
+        {.restartButton = &restart.GetNode(), .restartBtnTxt = restart.Caption(), .uiContainer = &container});
 }
 
 }  // namespace Pellorin::Sudoku

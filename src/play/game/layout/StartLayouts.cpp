@@ -46,7 +46,8 @@ void BuildPercentPopup(kit::Stage& stage) {
 
 StartOfferPopup::View BuildOffer(kit::Dialog& dialog, std::string_view explanationKey) {
     Text& explanation = kit::Paragraph(dialog.body, explanationKey);
-    auto& watch = kit::AdButton(dialog.body, "WATCH_ADS", kit::Call(dialog.root, &StartOfferPopup::OnRewardAdButtonClick));
+    auto& watch =
+        kit::AdButton(dialog.body, "WATCH_ADS", kit::Call(dialog.root, &StartOfferPopup::OnRewardAdButtonClick));
     auto& decline =
         kit::Button(dialog.body, "NO_THANKS", kit::ClosePopup(dialog.root, true), {.style = kit::ButtonStyle::Quiet});
     return {.rewardAdButton = &watch.GetNode(), .noThxBtn = &decline.GetNode(), .freeHintsTxt = &explanation.GetNode()};

@@ -79,10 +79,10 @@ void CompletionPopup::LevelUp() {
     if (!std::exchange(awaitsLevelCheck, false)) return;
     if (!LevelManager::Instance()->IsNewLevel()) return OnLevelShown();
     PopupManager::Instance()->Show("level_up_popup", {}, Guard(*this, [this](bool, const PopupData&) {
-        OnLevelUpClosed();
-        ShowLevel(0);
-        OnLevelShown();
-    }));
+                                       OnLevelUpClosed();
+                                       ShowLevel(0);
+                                       OnLevelShown();
+                                   }));
 }
 
 bool CompletionPopup::TryClose(bool cancelled) {
