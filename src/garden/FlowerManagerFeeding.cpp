@@ -11,6 +11,7 @@
 #include "garden/records/Amounts.h"
 #include "garden/screen/FlowerGrowValContainer.h"
 #include "platform/Platform.h"
+#include "progression/tasks/DailyTaskManager.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ void FlowerManager::ClickDayFreeBooster() {
 }
 
 void FlowerManager::Feed(Flower& flower, int growth) {
+    DailyTaskManager::Instance()->CompleteTakeCareOfFlower();
     flower.AddGrowVal(growth);
 }
 

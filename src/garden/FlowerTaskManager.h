@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/scene/Event.h"
 #include "framework/save/SaveableManager.h"
 #include "garden/records/FlowerTaskData.h"
 
@@ -30,9 +29,6 @@ public:
     /// Offers the login gift, unless today's has been collected or the player has no flower yet.
     void DailyLoginReward();
     static void MarkLoginRewardCollected();
-
-    /// The player wants to play the daily challenge, which lives on a higher floor.
-    Event<> onShowDailyChallenge;
 
     std::string SaveId() const override { return "FlowerTaskManager"; }
     Json Save() override;

@@ -85,8 +85,8 @@ void BuildHeader(Node& screen, FlowerScreen::View& view) {
     view.plantName = &Value(*header.bar, "plant_name", {.size = Font::DIALOG_TITLE, .bold = true});
     view.plantName->GetNode().Stretch(Insets::Sides(TOUCH_SIZE + 2 * GAP));
 
-    Node& help = IconButton(*header.actions, "garden_help", "help", OpenPopup(GardenIds::HOW_TO_PLAY)).GetNode();
-    Space(*help.Parent(), 12);
+    IconButton(*header.actions, "garden_help", "help", OpenPopup(GardenIds::HOW_TO_PLAY));
+    Space(*header.actions, 12);
 }
 
 void BuildSideButtons(Node& screen, FlowerScreen::View& view) {
@@ -206,8 +206,9 @@ void BuildCareCard(Node& screen, ParticleTargetHandler& landing, FlowerScreen::V
 void BuildDetailCard(Node& screen, FlowerScreen::View& view) {
     Node& card = BottomCard(screen, "plant_detail", GAP);
     view.plantDetailContainer = &card;
-    view.plantLan = &Value(card, "plant_meaning", {.size = Font::SUBHEADING, .wrap = true});
-    view.plantLan->GetNode().MinHeight(120);
+    Node& words = Column(card, {.gap = 12, .justify = Align::Center}, "words").MinHeight(120);
+    view.plantLan = &Value(words, "plant_meaning", {.size = Font::SUBHEADING, .wrap = true});
+    view.noSeedTxt = &Paragraph(words, "GARDEN_EMPTY_POT");
 
     view.plantingBtn =
         &kit::Button(card, "PLANT", Call(card, &FlowerScreen::QuickPlanting), {.icon = "seed", .name = "garden_plant"});

@@ -4,6 +4,8 @@
 #include "framework/kit/Kit.h"
 #include "garden/GardenIds.h"
 #include "garden/GardenSprites.h"
+#include "garden/layout/FlowerChoiceLayout.h"
+#include "garden/tasks/FlowerDailyLoginPopup.h"
 #include "garden/tasks/FlowerDailyTaskItem.h"
 #include "garden/tasks/FlowerTaskPopup.h"
 
@@ -56,8 +58,21 @@ void BuildTaskPopup(Stage& stage) {
                                  .refreshTimeTxt = &Chip(dialog.body, "flower_tasks_renew", "clock")});
 }
 
+void BuildLoginPopup(Stage& stage) {
+    Dialog dialog(stage, GardenIds::LOGIN_GIFT, {.title = "FLOWER_LOGIN_GIFT"});
+    Paragraph(dialog.body, "FLOWER_LOGIN_GIFT_TIPS");
+    Node& gift = dialog.body.AddChild("gift").PreferHeight(540);
+    Rays(gift, 660);
+    FlowerChoiceItem& tile = BuildFlowerChoiceItem(gift, {340, 440});
+    Text& name = Value(dialog.body, "flower_login_offer", {.size = Font::HEADING, .bold = true, .wrap = true});
+    kit::Button(dialog.body, "COLLECT", Call(dialog.root, &FlowerDailyLoginPopup::Collect),
+                {.style = ButtonStyle::Collect, .name = "flower_login_collect"});
+    dialog.Add<FlowerDailyLoginPopup>({.flowerChoiceItem = &tile, .flowerNameAndNum = &name});
+}
+
 }  // namespace
 
 void BuildFlowerTaskPopups(Stage& stage) {
     BuildTaskPopup(stage);
+    BuildLoginPopup(stage);
 }

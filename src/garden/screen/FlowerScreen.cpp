@@ -170,6 +170,7 @@ void FlowerScreen::ShowPlanting(const Flower* seed) {
 void FlowerScreen::ShowName(const Flower* flower) {
     view.plantName->SetText(flower ? flower->GetNameWithColor() : "");
     view.gardenTitle->SetActive(!flower);
+    view.noSeedTxt->SetActive(!flower);
 }
 
 void FlowerScreen::RefreshBtns() {

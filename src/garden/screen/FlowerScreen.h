@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/helpers/GuiHandler.h"
 #include "framework/screen/Screen.h"
 #include "framework/theme/IThemeBehaviour.h"
 
@@ -24,6 +25,8 @@ public:
         /// For a seed or a blossom.
         Node* plantDetailContainer = nullptr;
         Text* plantLan = nullptr;
+        /// Says how to come by a seed, while there is none to plant.
+        Text* noSeedTxt = nullptr;
         Button* plantingBtn = nullptr;
         Button* collectBtn = nullptr;
 
@@ -77,5 +80,6 @@ private:
     int shownGrowth = 0;
 };
 
-/// A flower as an object of the scene; it has no behaviour.
+// Components that mark a node and do nothing.
 class FlowerItem final : public Component {};
+class FlowerDataMoniHandler final : public GuiHandler {};

@@ -11,6 +11,7 @@
 #include "garden/FlowerManager.h"
 #include "garden/FlowerTaskManager.h"
 #include "garden/GardenToast.h"
+#include "progression/tasks/DailyTaskManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 
 using namespace Pellorin;
@@ -75,7 +76,7 @@ bool FlowerDailyTaskItem::Collect() {
 void FlowerDailyTaskItem::Play() const {
     AnalyticsHelper::Event(fmt::format("FLOWER_DAILY_CLICK_{}", NameOf(task->conditionType)));
     if (task->conditionType == FlowerTaskConditionType::DailyChallenge) {
-        FlowerTaskManager::Instance()->onShowDailyChallenge.Raise();
+        DailyTaskManager::Instance()->OnDailyChallengeWanted.Raise();
     } else {
         PopupManager::Instance()->Show("new_game");
     }
