@@ -14,7 +14,7 @@ namespace {
 
 constexpr Color LOCKED_TINT = Color::Bytes(108, 108, 108);
 /// Keeps the dark tint from outweighing the medals that are earned.
-constexpr float LOCKED_OPACITY = 0.34f;
+constexpr float LOCKED_OPACITY = 0.45f;
 
 }  // namespace
 

@@ -73,9 +73,9 @@ Text& BuildTally(Node& parent) {
     Node& card =
         kit::HeroCard(parent, "tally").DockTop(230, {kit::MARGIN, kit::MARGIN, kit::TOP_BAR_HEIGHT - kit::GAP, 0});
     card.Add<RowLayout>(LinearOptions{.gap = kit::GAP, .padding = {36, 16, 0, 0}});
-    Node& laurel = kit::Art(card, "illustrations/laurel", {272, 204}).GetNode();
-    Text& count = kit::Value(laurel, "medal_count", {.size = 84, .bold = true, .tone = Tone::ON_HERO});
-    count.GetNode().Place(Anchor::Center, {0, 8}, {140, 110});
+    Node& laurel = kit::Art(card, "illustrations/laurel", {248, 186}).GetNode();
+    Text& count = kit::Value(laurel, "medal_count", {.size = 78, .bold = true, .tone = Tone::ON_HERO});
+    count.GetNode().Place(Anchor::Center, {0, 4}, {130, 110});
 
     Node& words = kit::Column(card, {.gap = 4, .justify = Align::Center}).Flex();
     kit::Words(words, "MEDALS_EARNED",
@@ -105,9 +105,9 @@ AchievementManager::View BuildAchievementScreen(kit::Stage& stage) {
 
 void BuildAchievementDetailPopup(kit::Stage& stage) {
     kit::Dialog dialog(stage, "achievement_detail", {});
-    Node& showcase = dialog.body.AddChild("showcase").PreferHeight(520);
+    Node& showcase = dialog.body.AddChild("showcase").PreferHeight(540);
     Node& glory = showcase.AddChild("glory");
-    kit::Rays(glory, 660);
+    kit::Rays(glory, 600);
     MedalImage& medal = BuildMedal(showcase, 460);
     kit::Confetti(glory);
 

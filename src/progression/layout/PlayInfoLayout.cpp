@@ -8,23 +8,28 @@
 namespace Pellorin::Sudoku {
 namespace {
 
-namespace Font = kit::Font;
 namespace Tone = kit::Tone;
 
-void BuildLevelCard(Node& parent, PlayInfoPopup::View& view) {
-    Node& card = kit::HeroCard(parent, "level_card").PreferHeight(360);
-    card.Add<RowLayout>(LinearOptions{.gap = kit::GAP, .padding = {kit::GAP, 56, 0, 0}});
-    Node& avatar = BuildAvatar(card, 310, AvatarMarks::RedDotAndPencil).GetNode().SetName("edit_avatar");
+void BuildPortrait(Node& parent) {
+    Node& portrait = parent.AddChild("portrait").PreferHeight(350);
+    kit::Rays(portrait, 440).SetColor(Color::White().WithAlpha(0.4f));
+    Node& avatar = BuildAvatar(portrait, 350, AvatarMarks::RedDotAndPencil).GetNode().SetName("edit_avatar");
     kit::Tappable(avatar, kit::Call(avatar, &PlayInfoPopup::ShowAvatarSelect));
+}
 
-    Node& level = kit::Column(card, {.gap = 14, .justify = Align::Center}).Flex();
-    view.levelTxt = &kit::Value(level, "player_level",
-                                {.size = 104, .bold = true, .tone = Tone::ON_HERO, .align = TextAlign::Left});
-    view.levelExpProgress = &kit::Meter(level, "player_exp_bar", 26, Tone::COLLECT);
-    kit::Paint(*view.levelExpProgress->GetNode().GetGraphic(), "hero_track");
-    Node& line = kit::Row(level);
-    kit::Words(line, "EXPERIENCE", {.tone = Tone::ON_HERO, .align = TextAlign::Left}).GetNode().Flex();
+void BuildLevelCard(Node& parent, PlayInfoPopup::View& view) {
+    Node& card = kit::HeroCard(parent, "level_card").Flex(0.7f).MinHeight(570);
+    card.Add<ColumnLayout>(LinearOptions{.gap = 12, .padding = {64, 64, 24, 48}, .justify = Align::Center});
+    BuildPortrait(card);
+
+    Node& line = kit::Row(card, {.gap = 16, .align = Align::End}).PreferHeight(96);
+    view.levelTxt = &kit::Value(line, "player_level", {.size = 84, .bold = true, .tone = Tone::ON_HERO});
+    kit::Spring(line);
+    kit::Words(line, "EXPERIENCE", {.tone = Tone::ON_HERO}).GetNode().PreferHeight(64);
     view.curExpTxt = &kit::Value(line, "player_exp", {.bold = true, .tone = Tone::ON_HERO});
+    view.curExpTxt->GetNode().PreferHeight(64);
+    view.levelExpProgress = &kit::Meter(card, "player_exp_bar", 26, Tone::COLLECT);
+    kit::Paint(*view.levelExpProgress->GetNode().GetGraphic(), "hero_track");
 }
 
 }  // namespace

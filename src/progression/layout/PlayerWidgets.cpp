@@ -20,7 +20,7 @@ constexpr float AVATAR_SHARE = 0.75f;
 /// The chart's labels keep a distance of 0.6 radii less one unit from the frame, so a large radius on a small
 /// rectangle puts them outside it.
 constexpr float CHART_UNIT = 20;
-constexpr float CHART_RADIUS = 10.f;
+constexpr float CHART_RADIUS = 10.5f;
 
 Text& BuildAxisLabel(Node& parent) {
     Text& label = kit::Value(parent, "ability", {.size = kit::Font::BODY, .bold = true, .tone = Tone::ON_NAVY});
@@ -66,6 +66,8 @@ AbilityChart BuildAbilityChart(Node& parent, float scale) {
     // Dark in every theme, since the labels' grey and green are fixed and read on nothing else.
     Node& panel = kit::Panel(parent, "ability_panel", "ability_sky", {.radius = kit::CARD_RADIUS}).GetNode();
     panel.Flex().MinHeight(ABILITY_CHART_SIZE.y * scale);
+    panel.AddChild("stars").Add<Image>(
+        Picture{.sprite = "illustrations/night_sky", .fit = Picture::Fit::Cover, .radius = kit::CARD_RADIUS});
     Node& root = panel.AddChild("ability_chart").Place(Anchor::Center, {0, -30 * scale}, {CHART_UNIT, CHART_UNIT});
     root.SetScale(scale);
     kit::FixSize(kit::Panel(root, "glow", "ability_glow", {.radius = ROUND, .blur = 110}).GetNode(), {400, 400});

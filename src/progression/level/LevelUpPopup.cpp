@@ -11,6 +11,7 @@
 #include "progression/avatars/UserDataManager.h"
 #include "progression/currency/CurrencyManager.h"
 #include "progression/level/LevelManager.h"
+#include "progression/tasks/DailyTaskManager.h"
 #include "services/ads/MobileAdsManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 
@@ -127,6 +128,7 @@ void LevelUpPopup::PayPlainReward() {
 }
 
 void LevelUpPopup::PayAdReward() {
+    DailyTaskManager::Instance()->CompleteWatchADS();
     AnalyticsHelper::Event("COLLECT_LEVEL_REWARD_X2", "Completed", std::to_string(CurrentLevel()));
     Pay(AD_REWARD);
 }
