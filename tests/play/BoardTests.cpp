@@ -1,0 +1,267 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Image.h"
+#include "framework/theme/ThemeColor.h"
+#include "framework/theme/ThemeManager.h"
+#include "platform/Platform.h"
+#include "play/board/FramePieces.h"
+#include "play/board/GameScreen.h"
+#include "play/board/PuzzleBoard.h"
+#include "play/board/PuzzleBoardCell.h"
+#include "play/killer/KillerSudokuManager.h"
+#include "progression/currency/CurrencyManager.h"
+#include "support/AppTest.h"
+#include "support/Playing.h"
+
+namespace {
+
+using namespace Pellorin::Sudoku;
+using namespace Playing;
+using Pellorin::CurrencyManager;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using CellType = PuzzleData::CellType;
+
+// Boxes of 2 rows and 3 columns.
+constexpr int SOLUTION[6][6] = {{1, 2, 3, 4, 5, 6}, {4, 5, 6, 1, 2, 3}, {2, 3, 1, 5, 6, 4},
+                                {5, 6, 4, 2, 3, 1}, {3, 1, 2, 6, 4, 5}, {6, 4, 5, 3, 1, 2}};
+const std::vector<Cell> USUAL_GAPS{{0, 1}, {0, 4}, {1, 1}, {2, 0}, {4, 2}, {4, 5}};
+
+class BoardTest : public AppTest {
+protected:
+    void Play(const std::vector<Cell>& gaps = USUAL_GAPS) {
+        std::string text = "1,2,3";
+        for (int index = 0; index < 36; ++index) {
+            const Cell cell{index / 6, index % 6};
+            text += fmt::format(",{}{}", std::ranges::count(gaps, cell) ? "" : "t", SOLUTION[cell.row][cell.col] - 1);
+        }
+        LaunchPastFirstRun(*this);
+        Game().SetNotDailyActivePuzzleData(PuzzleData::FromFile(text, 0, "6x6"));
+        Game().NotDailyActivePuzzleData()->isOver = false;
+        Game().ContinueActiveGame();
+        WaitUntilPlaying(*this);
+        PlayedSounds().clear();
+    }
+
+    static PuzzleBoard& Board() { return *Engine::Current().Root().Find("game")->GetInChildren<PuzzleBoard>(); }
+    static PuzzleBoardCell& ViewOf(Cell cell) { return *Board().ActiveCells()[cell.row][cell.col]; }
+    static Color ColorOf(Cell cell, const std::string& part) { return ViewOf(cell).GetNode().Find(part)->GetGraphic()->GetColor(); }
+    static int Hints() { return CurrencyManager::Instance()->GetAmount(CurrencyManager::HINTS); }
+
+    static std::vector<Cell> CellsColored(std::string_view item) {
+        std::vector<Cell> cells = AllCellsOf(*Board().ActivePuzzleData());
+        std::erase_if(cells, [&](Cell cell) { return ViewOf(cell).RestingColor() != ThemeColor(item); });
+        return cells;
+    }
+
+    /// The texts of that name on the screen, in reading order.
+    std::vector<std::string> TextsOf(const std::string& name) const {
+        std::vector<std::string> texts;
+        for (const Element& element : Inspector::Named(name)) texts.push_back(element.text);
+        return texts;
+    }
+
+    void Note(Cell cell, const std::vector<int>& digits) {
+        Tap("notes");
+        for (const int digit : digits) Enter(*this, cell, digit);
+        Tap("notes");
+    }
+};
+
+TEST_F(BoardTest, ACorrectDigitScoresOnceAndAGivenTakesNone) {
+    Play();
+    Enter(*this, {0, 0}, 2);
+    Tap("erase");
+    Tap("undo");
+    EXPECT_EQ(TextOf("cell_0_0"), "1");
+    EXPECT_THAT(Puzzle().undoStack, IsEmpty());
+    EXPECT_THAT(PlayedSounds(), IsEmpty());
+
+    Enter(*this, {0, 1}, 2);
+    Tap("digit_2");
+    EXPECT_EQ(TextOf("cell_0_1"), "2");
+    EXPECT_EQ(TextOf("score_value"), "56");
+    EXPECT_THAT(PlayedSounds(), ElementsAre("number-placed"));
+
+    Board().SetNumber(7);
+    EXPECT_TRUE(log.TakeError("number: 7, bounds:[1,6]"));
+}
+
+TEST_F(BoardTest, TheSelectionShowsItsUnitsItsDigitAndItsClashes) {
+    Play();
+    TapCell(*this, {0, 1});
+    EXPECT_THAT(CellsColored("puzzle_selected_primary"), ElementsAre(Cell{0, 1}));
+    EXPECT_EQ(CellsColored("puzzle_selected_secondary").size(), 12u);
+
+    Tap("digit_5");
+    Enter(*this, {1, 1}, 5);
+    Enter(*this, {0, 4}, 2);
+    EXPECT_EQ(TextOf("mistake_value"), "2/3");
+    EXPECT_THAT(CellsColored("puzzle_incorrect_bg"), ElementsAre(Cell{1, 4}));
+    EXPECT_THAT(CellsColored("puzzle_highlighted"), ElementsAre(Cell{0, 4}, Cell{3, 3}, Cell{5, 5}));
+    EXPECT_EQ(ColorOf({0, 4}, "number"), ThemeColor("puzzle_incorrect_text"));
+}
+
+TEST_F(BoardTest, ADigitClearsItsNotesUnlessItIsMarkedWrongAndUndoBringsThemBack) {
+    Play();
+    Note({0, 4}, {2, 5});
+    EXPECT_EQ(TextOf("cell_0_4"), "");
+    Enter(*this, {0, 1}, 5);
+    EXPECT_THAT(TextsOf("note"), ElementsAre("2", "5"));
+    Tap("digit_2");
+    EXPECT_THAT(TextsOf("note"), ElementsAre("5"));
+
+    TapCell(*this, {5, 5});
+    Tap("undo");
+    EXPECT_THAT(TextsOf("note"), ElementsAre("2", "5"));
+    EXPECT_EQ(Board().SelectedCell(), (Cell{0, 1}));
+
+    Tap("erase");
+    Game().SetGameSetting(GameSetting::MISTAKES, false);
+    Enter(*this, {0, 1}, 5);
+    EXPECT_THAT(TextsOf("note"), ElementsAre("2"));
+    EXPECT_EQ(ColorOf({0, 1}, "number"), ThemeColor("puzzle_placed_text"));
+    EXPECT_EQ(Game().Mistakes(), 2);
+}
+
+TEST_F(BoardTest, AutoNotesLeaveTheCandidatesOrWithoutNoteRemovalEveryDigit) {
+    Play({{0, 0}, {0, 3}, {1, 0}, {1, 3}});
+    Tap("auto_notes");
+    EXPECT_THAT(Puzzle().GetNotes(1, 3), ElementsAre(1, 4));
+    EXPECT_EQ(TextsOf("note").size(), 8u);
+    EXPECT_THAT(Puzzle().undoStack, IsEmpty());
+
+    Game().SetGameSetting(GameSetting::NOTES, false);
+    Tap("auto_notes");
+    EXPECT_EQ(TextsOf("note").size(), 24u);
+    EXPECT_EQ(CurrencyManager::Instance()->GetAmount(CurrencyManager::AUTO_NOTES), 0);
+}
+
+TEST_F(BoardTest, AKeyIsGoneWhileItsDigitIsUsedUpRightlyOrWrongly) {
+    Play();
+    EXPECT_FALSE(IsTappable("digit_1"));
+    for (const Cell cell : {Cell{0, 1}, Cell{2, 0}, Cell{4, 5}}) Enter(*this, cell, 2);
+    EXPECT_FALSE(IsTappable("digit_2"));
+    Tap("undo");
+    EXPECT_TRUE(IsTappable("digit_2"));
+    Game().SetGameSetting(GameSetting::NUMBERS, false);
+    EXPECT_TRUE(IsTappable("digit_1"));
+}
+
+TEST_F(BoardTest, AHintOnAGivenGoesToTheLowestOpenRowAndTheFirstSmartOneOnlyExplains) {
+    Play();
+    Machine().preferences.DeleteKey("ShowHintUseTips");
+    Tap("hint");
+    EXPECT_TRUE(IsVisible("hint_tip"));
+    EXPECT_EQ(Hints(), 3);
+
+    Game().SetGameSetting(GameSetting::SMART_REMINDER, false);
+    Tap("hint");
+    EXPECT_FALSE(IsVisible("hint_tip"));
+    EXPECT_EQ(Puzzle().GetCellType(4, 2), CellType::Hint);
+    EXPECT_EQ(Hints(), 2);
+    EXPECT_EQ(Puzzle().starScore, 0);
+}
+
+TEST_F(BoardTest, ASolvedBoardTakesNoMoveAndNoHintAndWinsWhenItsWaveEnds) {
+    Play({{0, 1}});
+    Enter(*this, {0, 1}, 2);
+    for (const char* control : {"undo", "erase", "cell_0_0", "hint"}) Tap(control);
+    EXPECT_EQ(TextOf("cell_0_1"), "2");
+    EXPECT_EQ(Hints(), 3);
+    EXPECT_THAT(Popups(), IsEmpty());
+
+    Wait(1);
+    EXPECT_THAT(Popups(), Contains("puzzle_complete"));
+    EXPECT_EQ(std::ranges::count(PlayedSounds(), "puzzle-complete"), 1);
+}
+
+TEST_F(BoardTest, AWaveRunsOverACompletedUnitAndLeavesTheSelectionAsItIsByThen) {
+    Play();
+    Enter(*this, {4, 2}, 2);
+    Wait(0.15);
+    EXPECT_EQ(ColorOf({4, 0}, "overlay").WithAlpha(1), ThemeColor("puzzle_wave"));
+    EXPECT_EQ(ColorOf({3, 0}, "overlay"), ThemeColor("puzzle_cell"));
+
+    TapCell(*this, {0, 4});
+    Wait(1);
+    EXPECT_EQ(ColorOf({4, 0}, "overlay"), ThemeColor("puzzle_cell"));
+    EXPECT_EQ(ColorOf({0, 4}, "overlay"), ThemeColor("puzzle_selected_primary"));
+}
+
+TEST_F(BoardTest, APausedBoardStaysHiddenInANewThemeAndATapOnlyResumes) {
+    Play();
+    Note({0, 4}, {5});
+    Game().PressPauseGame(false);
+    ThemeManager::Instance()->SetActiveTheme(4);
+    EXPECT_EQ(TextOf("cell_0_0"), "");
+    EXPECT_THAT(TextsOf("note"), IsEmpty());
+    EXPECT_EQ(CellsColored("puzzle_cell").size(), 36u);
+
+    Tap("undo");
+    EXPECT_FALSE(Game().IsPaused());
+    EXPECT_EQ(TextOf("cell_0_0"), "1");
+    EXPECT_THAT(TextsOf("note"), ElementsAre("5"));
+}
+
+TEST_F(BoardTest, ReusedCellsShowNothingOfTheGameBefore) {
+    Play();
+    Tap("auto_notes");
+    KillerSudokuManager::Instance()->PlayKiller();
+    Wait(0.5);
+    Game().PlayNewGame("16x16");
+    WaitUntilPlaying(*this);
+    EXPECT_THAT(TextsOf("cage_sum"), IsEmpty());
+    EXPECT_THAT(TextsOf("note"), IsEmpty());
+    EXPECT_GT(ElementNamed("digit_9").rect.y, ElementNamed("digit_8").rect.y);
+
+    Game().SetGameSetting(GameSetting::LIVE_MODE, true);
+    Game().PlayNewGame("4x4");
+    WaitUntilPlaying(*this);
+    EXPECT_THAT(TextsOf("index_label"), ElementsAre("1", "2", "3", "4", "1", "2", "3", "4"));
+    EXPECT_FALSE(IsVisible("cell_0_4"));
+    EXPECT_FALSE(IsVisible("digit_5"));
+}
+
+TEST_F(BoardTest, AKillerGameKeepsItsCagesOverARestartUntilItIsOver) {
+    const auto playKiller = [this] {
+        ClearPopups(*this);
+        KillerSudokuManager::Instance()->PlayKiller();
+        WaitUntilPlaying(*this);
+        return TextsOf("cage_sum");
+    };
+    WriteSaveFile("KillerSudokuManager", R"({"puzzleGroupData":7})");
+    LaunchPastFirstRun(*this);
+    const std::vector<std::string> sums = playKiller();
+    int total = 0;
+    for (const std::string& sum : sums) total += std::stoi(sum);
+    EXPECT_EQ(total, 9 * 45);
+    EXPECT_FALSE(IsVisible("score_value"));
+
+    const std::string file = Puzzle().FileText();
+    Restart();
+    EXPECT_EQ(playKiller(), sums);
+    Puzzle().isOver = true;
+    playKiller();
+    EXPECT_NE(Puzzle().FileText(), file);
+}
+
+TEST_F(BoardTest, AFrameFollowsTheEdgeOfItsGroupAndNeverWrapsRoundTheBoard) {
+    Play();
+    const FramePieces alone{.leftTopConer = true, .rightTopConer = true, .leftBottomConer = true, .rightBottomConer = true,
+                            .topCenterBorder = true, .leftCenterBorder = true, .rightCenterBorder = true, .bottomCenterBorder = true};
+    EXPECT_EQ(FramePieces::Around(0, 5, {5, 6}, Puzzle()), alone);
+    const FramePieces bendOfAnL{.leftBottomConer = true, .leftTopBorder = true, .leftCenterBorder = true,
+                                .bottomCenterBorder = true, .bottomRightBorder = true, .rightTopOutConer = true};
+    EXPECT_EQ(FramePieces::Around(1, 1, {1, 7, 8}, Puzzle()), bendOfAnL);
+}
+
+TEST(PlayAreaFitTest, ShrinksOnKnownScreensAndOnTablets) {
+    EXPECT_FLOAT_EQ(PlayAreaFit::For(800, 1280, 10)->scale, 0.8f);
+    EXPECT_TRUE(PlayAreaFit::For(1080, 1920, 5.5f)->reachesTop);
+    EXPECT_FALSE(PlayAreaFit::For(1600, 2560, 10)->reachesTop);
+    EXPECT_FALSE(PlayAreaFit::For(1440, 2560, 5.5f));
+}
+
+}  // namespace
