@@ -28,7 +28,8 @@ void RunFrame() {
 void Begin(AppDriver& app, const std::string& groupId, WindowSize size) {
     app.options.size = size;
     LaunchPastFirstRun(app);
-    groupId == PuzzleGroupData::GROUP_TYPE_KILLER ? KillerSudokuManager::Instance()->PlayKiller() : Game().PlayNewGame(groupId);
+    groupId == PuzzleGroupData::GROUP_TYPE_KILLER ? KillerSudokuManager::Instance()->PlayKiller()
+                                                  : Game().PlayNewGame(groupId);
     WaitUntilPlaying(app);
 }
 
@@ -47,7 +48,8 @@ void TapOnADigit(benchmark::State& state, const char* groupId) {
     Begin(app, groupId, WINDOW);
     FillWithNotes(app);
     const Cell cell = UnsolvedCells().front();
-    const Vec2 key = app.ElementNamed("digit_" + std::to_string(Puzzle().GetCorrectNumber(cell.row, cell.col))).Center();
+    const Vec2 key =
+        app.ElementNamed("digit_" + std::to_string(Puzzle().GetCorrectNumber(cell.row, cell.col))).Center();
     TapCell(app, cell);
     for (auto _ : state) {
         Engine::Current().Post({.type = platform::InputEvent::Type::PointerDown, .x = key.x, .y = key.y});

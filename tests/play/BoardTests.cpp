@@ -46,7 +46,9 @@ protected:
 
     static PuzzleBoard& Board() { return *Engine::Current().Root().Find("game")->GetInChildren<PuzzleBoard>(); }
     static PuzzleBoardCell& ViewOf(Cell cell) { return *Board().ActiveCells()[cell.row][cell.col]; }
-    static Color ColorOf(Cell cell, const std::string& part) { return ViewOf(cell).GetNode().Find(part)->GetGraphic()->GetColor(); }
+    static Color ColorOf(Cell cell, const std::string& part) {
+        return ViewOf(cell).GetNode().Find(part)->GetGraphic()->GetColor();
+    }
     static int Hints() { return CurrencyManager::Instance()->GetAmount(CurrencyManager::HINTS); }
 
     static std::vector<Cell> CellsColored(std::string_view item) {
@@ -249,11 +251,21 @@ TEST_F(BoardTest, AKillerGameKeepsItsCagesOverARestartUntilItIsOver) {
 
 TEST_F(BoardTest, AFrameFollowsTheEdgeOfItsGroupAndNeverWrapsRoundTheBoard) {
     Play();
-    const FramePieces alone{.leftTopConer = true, .rightTopConer = true, .leftBottomConer = true, .rightBottomConer = true,
-                            .topCenterBorder = true, .leftCenterBorder = true, .rightCenterBorder = true, .bottomCenterBorder = true};
+    const FramePieces alone{.leftTopConer = true,
+                            .rightTopConer = true,
+                            .leftBottomConer = true,
+                            .rightBottomConer = true,
+                            .topCenterBorder = true,
+                            .leftCenterBorder = true,
+                            .rightCenterBorder = true,
+                            .bottomCenterBorder = true};
     EXPECT_EQ(FramePieces::Around(0, 5, {5, 6}, Puzzle()), alone);
-    const FramePieces bendOfAnL{.leftBottomConer = true, .leftTopBorder = true, .leftCenterBorder = true,
-                                .bottomCenterBorder = true, .bottomRightBorder = true, .rightTopOutConer = true};
+    const FramePieces bendOfAnL{.leftBottomConer = true,
+                                .leftTopBorder = true,
+                                .leftCenterBorder = true,
+                                .bottomCenterBorder = true,
+                                .bottomRightBorder = true,
+                                .rightTopOutConer = true};
     EXPECT_EQ(FramePieces::Around(1, 1, {1, 7, 8}, Puzzle()), bendOfAnL);
 }
 

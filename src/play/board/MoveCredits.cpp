@@ -18,9 +18,12 @@ struct UnitCredit {
 
 /// By `BoardWaves::Unit`.
 constexpr std::array<UnitCredit, 3> UNIT_CREDITS{{
-    {&DailyTaskManager::CompletedBoxNum, &DailyTaskManager::CompletedBoxNumIn1Min, &AchievementManager::CompleteAchievementBox},
-    {&DailyTaskManager::CompletedRowNum, &DailyTaskManager::CompletedRowNumIn1Min, &AchievementManager::CompleteAchievementRow},
-    {&DailyTaskManager::CompletedColNum, &DailyTaskManager::CompletedColNumIn1Min, &AchievementManager::CompleteAchievementCol},
+    {&DailyTaskManager::CompletedBoxNum, &DailyTaskManager::CompletedBoxNumIn1Min,
+     &AchievementManager::CompleteAchievementBox},
+    {&DailyTaskManager::CompletedRowNum, &DailyTaskManager::CompletedRowNumIn1Min,
+     &AchievementManager::CompleteAchievementRow},
+    {&DailyTaskManager::CompletedColNum, &DailyTaskManager::CompletedColNumIn1Min,
+     &AchievementManager::CompleteAchievementCol},
 }};
 
 }  // namespace
@@ -34,7 +37,8 @@ void CorrectDigit(int digit) {
 void CompletedUnit(BoardWaves::Unit unit, const PuzzleData& puzzle) {
     const UnitCredit& credit = UNIT_CREDITS.at(static_cast<std::size_t>(unit));
     std::invoke(credit.task, DailyTaskManager::Instance());
-    if (!IsSmallBoardGroup(puzzle.groupId)) std::invoke(credit.timedTask, DailyTaskManager::Instance(), puzzle.elapsedTime);
+    if (!IsSmallBoardGroup(puzzle.groupId))
+        std::invoke(credit.timedTask, DailyTaskManager::Instance(), puzzle.elapsedTime);
     std::invoke(credit.achievement, AchievementManager::Instance());
 }
 
