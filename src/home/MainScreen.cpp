@@ -11,12 +11,17 @@
 #include "framework/popup/PopupManager.h"
 #include "framework/theme/ThemeManager.h"
 #include "framework/toast/Toast.h"
+#include "garden/EarnedGrowth.h"
+#include "garden/FlowerManager.h"
+#include "garden/FlowerPot.h"
+#include "garden/FlowerTaskManager.h"
 #include "platform/Platform.h"
 #include "play/GameManager.h"
 #include "play/PlayCounters.h"
 #include "play/game/GamePreferences.h"
 #include "progression/achievements/AchievementManager.h"
 #include "services/ads/AdClientManager.h"
+#include "services/ads/RemoveAdsPopup.h"
 
 namespace Pellorin::Sudoku {
 
@@ -31,6 +36,7 @@ constexpr float GROWTH_EFFECT_DELAY = 0.1f;
 
 void MainScreen::OnCreate() {
     view.flowerGrowValParticle->onFinished.Subscribe(*this, &MainScreen::ParticleEnd);
+    FlowerManager::Instance()->flowerStateChange.Subscribe(*this, &MainScreen::FlowerStateChange);
 }
 
 void MainScreen::OnFirstFrame() {
@@ -41,6 +47,9 @@ void MainScreen::OnFirstFrame() {
 
 void MainScreen::Show(bool back, bool immediate) {
     Screen::Show(back, immediate);
+    GameManager& game = *GameManager::Instance();
+    game.CloseAllRoutine();
+    if (!showing) game.OnGameSettingChanged.Subscribe(*this, [this](const std::string&) { OnShowFlowerAtHome(); });
     showing = true;
 
     RefreshContinue();
@@ -55,6 +64,7 @@ void MainScreen::Show(bool back, bool immediate) {
 
 void MainScreen::Hide(bool back, bool immediate) {
     Screen::Hide(back, immediate);
+    GameManager::Instance()->OnGameSettingChanged.Unsubscribe(*this);
     showing = false;
     // The effect ends in the login gift, which must not open over another screen. The growth waits for the next visit.
     CancelInvokes();
@@ -68,10 +78,15 @@ void MainScreen::Handle() {
 }
 
 void MainScreen::RefreshContinue() {
-    const bool canContinue = false;
+    GameManager& game = *GameManager::Instance();
+    const bool canContinue = game.HasUnfinishedGame();
     view.continueButton->SetActive(canContinue);
     view.secondNewGameButton->SetActive(canContinue);
     view.loneNewGameButton->SetActive(!canContinue);
+    if (!game.NotDailyActivePuzzleData()) return;
+    Log::Info("isOver {}", !canContinue);
+    const std::string difficulty = Localize(Utilities::ToUpper(game.NotActivePuzzleDifficultyStr()));
+    view.continueTimeText->SetText(game.NotActivePuzzleTimeStr() + " - " + difficulty);
 }
 
 void MainScreen::RefreshAlmostDoneAchievement() {
@@ -97,12 +112,27 @@ void MainScreen::OfferRating() {
 }
 
 void MainScreen::Greet() {
-    Invoke(GROWTH_EFFECT_DELAY, [this] { OnShowFlowerAtHome(); });
+    if (Machine().preferences.GetInt(GamePreference::SAW_FIRST_HELP) == 0) {
+        Machine().preferences.SetInt(GamePreference::SAW_FIRST_HELP, 1);
+        PopupManager::Instance()->Show("newbeePopup");
+    } else {
+        Invoke(GROWTH_EFFECT_DELAY, [this] { OnShowFlowerAtHome(); });
+    }
 }
 
-void MainScreen::OnShowFlowerAtHome() {}
+void MainScreen::OnShowFlowerAtHome() {
+    const int growth = RunWide<EarnedGrowth>().FlowerGrowVal;
+    if (growth <= 0) return ParticleEnd();
+    view.flowerGrowValParticle->SetRate(static_cast<float>(growth));
+    view.flowerGrowValParticle->SetActive(true);
+    view.flowerGrowValParticle->Play();
+}
 
 void MainScreen::ParticleEnd() {
+    if (const int growth = std::exchange(RunWide<EarnedGrowth>().FlowerGrowVal, 0); growth > 0)
+        ShowEarnedGrowth(growth);
+    FlowerTaskManager::Instance()->DailyLoginReward();
+    FlowerManager::Instance()->CallStateChange();
     NotifyThemeChanged();
 }
 
@@ -123,13 +153,32 @@ void MainScreen::ShowEarnedGrowth(int growth) {
 }
 
 void MainScreen::FlowerStateChange() {
+    const FlowerManager& garden = *FlowerManager::Instance();
+    view.flowerRedPoint->SetActive(garden.MainScreenNeedShowRp());
+    const bool wanted = garden.HasShowHome() && GameManager::Instance()->FlowerShowAtHome();
+    const Flower* flower = wanted ? garden.GetFlowerUserHas(garden.ShowFlowerId()) : nullptr;
+    view.dailyBigButtion->SetActive(!flower);
+    view.gardenTeaser->SetActive(!flower);
+    view.flowerBigButtion->SetActive(flower != nullptr);
+    if (flower) view.flowerPot->SetFlower(*flower, false);
     NotifyThemeChanged();
 }
 
-void MainScreen::NotifyThemeChanged() {}
+void MainScreen::NotifyThemeChanged() {
+    if (!FlowerManager::Instance()->HasShowHome()) return;
+    const bool black = Utilities::ToLower(ThemeManager::Instance()->ActiveTheme().name) == "black";
+    view.flowerModeBg->SetColor(black ? FlowerPot::DARK_BACKGROUND : Color::White());
+    black ? view.flowerPot->TurnDark() : view.flowerPot->TurnOn();
+}
 
 void MainScreen::OnUpdate() {
     if (!showing) return;
+    FlowerManager& garden = *FlowerManager::Instance();
+    const bool boosterDue = garden.LeftTimeFreeBoosterTime() <= 0;
+    if (boosterDue) garden.GenPerDayFreeBooster();
+    const bool seedDue = garden.GetLeftTime() <= 0;
+    if (seedDue) garden.CheckCanGetNewSeed();
+    if (boosterDue || seedDue) garden.CallStateChange();
 }
 
 void MainScreen::GotoBricks() {
@@ -147,7 +196,7 @@ void MainScreen::ShowDailyGift() {
 }
 
 void MainScreen::ShowRemoveAds() {
-    ShowOffer("remove_ads_popup");
+    ShowOffer(RemoveAdsPopup::ID);
 }
 
 void MainScreen::ShowOffer(std::string_view popupId) {

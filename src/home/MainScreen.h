@@ -5,11 +5,11 @@
 #include "framework/theme/IThemeBehaviour.h"
 
 class FlowerPot;
+class HomeDailyButton;
 
 namespace Pellorin::Sudoku {
 
 class AchievementData;
-class HomeDailyButton;
 
 /// The home screen: the ways into every game and the garden, and whatever waits for the player on coming back.
 class MainScreen final : public Screen, public IThemeBehaviour, public ILocalizationHandler {

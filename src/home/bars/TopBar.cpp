@@ -4,7 +4,9 @@
 #include "framework/popup/PopupManager.h"
 #include "framework/screen/ScreenManager.h"
 #include "framework/theme/ThemeManager.h"
+#include "garden/FlowerManager.h"
 #include "platform/Platform.h"
+#include "progression/tasks/DailyTaskManager.h"
 
 namespace Pellorin::Sudoku {
 
@@ -17,6 +19,7 @@ constexpr char TASKS_OPENED_DAY[] = "preDay";
 
 void TopBar::OnFirstFrame() {
     ScreenManager::Instance()->OnSwitchingScreens.Subscribe(*this, &TopBar::OnSwitchingScreens);
+    DailyTaskManager::Instance()->OnRefreshRedPoint.Subscribe(*this, &TopBar::RefreshRedPoint);
     OnSwitchingScreens("", "main");
     ThemeManager::Instance()->Register(*this);
 }
@@ -35,7 +38,9 @@ void TopBar::OnSwitchingScreens(const std::string& /*fromScreen*/, const std::st
     ShowFirstLoginOnDay();
 }
 
-void TopBar::RefreshRedPoint() {}
+void TopBar::RefreshRedPoint() {
+    view.dailyRedPoint->SetActive(DailyTaskManager::Instance()->HasCompleted());
+}
 
 void TopBar::ShowFirstLoginOnDay() {
     if (Machine().preferences.GetInt(TASKS_OPENED_DAY) == Machine().clock.Today().DayOfYear()) return RefreshRedPoint();
@@ -48,6 +53,9 @@ void TopBar::GotoDaily() {
     ShowFirstLoginOnDay();
 }
 
-void TopBar::NotifyThemeChanged() {}
+void TopBar::NotifyThemeChanged() {
+    const bool seeThrough = inMain && FlowerManager::Instance()->HasShowHome();
+    for (Node* background : {view.tobBg, view.tobBgSaveArea}) background->Group().SetAlpha(seeThrough ? 0 : 1);
+}
 
 }  // namespace Pellorin::Sudoku

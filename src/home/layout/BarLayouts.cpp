@@ -6,6 +6,7 @@
 #include "home/bars/TabButton.h"
 #include "home/bars/TopBar.h"
 #include "home/layout/HomeParts.h"
+#include "progression/layout/PlayerWidgets.h"
 
 namespace Pellorin::Sudoku {
 
@@ -54,6 +55,7 @@ Node& BarButton(Node& row, std::string name, std::string_view icon, Action actio
 
 Node& BuildPlayerInfo(Node& row) {
     Node& player = Row(row, {.gap = 14, .padding = {.left = 12}}, "player_info").Prefer(480, 150);
+    BuildAvatar(player, 150, AvatarMarks::RedDot);
     Tappable(player, OpenPopup("player_info_popup"));
     return player;
 }

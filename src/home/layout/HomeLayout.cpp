@@ -8,4 +8,7 @@ void BuildHome(kit::Stage& stage) {
     BottomBar& bottomBar = BuildBottomBar(stage);
     Node& gameName = BuildMainScreen(stage, bottomBar);
     BuildTopBar(stage, gameName);
+    BuildStatsScreen(stage);
+    BuildSettings(stage);
+    BuildSharePopups(stage);
 }

@@ -1,7 +1,12 @@
+#include "engine/ui/Canvas.h"
 #include "engine/widgets/ParticleEffect.h"
 #include "engine/widgets/SizeWatcher.h"
 #include "framework/Edition.h"
 #include "framework/kit/Kit.h"
+#include "garden/GardenIds.h"
+#include "garden/layout/FlowerPotLayout.h"
+#include "garden/layout/FlyInLayout.h"
+#include "garden/layout/HomeFlowerListLayout.h"
 #include "home/MainScreen.h"
 #include "home/bars/BottomBar.h"
 #include "home/layout/HomeParts.h"
@@ -14,6 +19,8 @@ namespace {
 
 using namespace kit;
 
+constexpr float CARDS_HEIGHT = 590;
+constexpr float TILES_HEIGHT = 200;
 constexpr float MAIN_BUTTON_HEIGHT = 144;
 constexpr float CARD_PADDING = 32;
 constexpr float CARD_PILL_HEIGHT = 92;
@@ -48,14 +55,14 @@ Image& Scenery(Node& card, Sprite sprite) {
 }
 
 /// A picture as large as the room that its column has left.
-void FlexibleArt(Node& column, Sprite sprite) {
-    column.AddChild("art").Flex().Add<Image>(Picture{.sprite = std::move(sprite)});
+void FlexibleArt(Node& column, Sprite sprite, Vec2 align) {
+    column.AddChild("art").Flex().Add<Image>(Picture{.sprite = std::move(sprite), .align = align});
 }
 
 void BuildDailyCard(Node& row, MainScreen::View& view) {
     Node& card = HeroCard(row, "daily_challenge").Flex();
     card.Add<ColumnLayout>(LinearOptions{.gap = 6, .padding = Insets::All(CARD_PADDING)});
-    FlexibleArt(card, "home/daily");
+    FlexibleArt(card, "home/daily", Anchor::Center);
     Words(card, "DAILY_CHANLLENGE", {.size = Font::SUBHEADING, .bold = true, .tone = Tone::ON_HERO, .wrap = true});
     constexpr TextLook STATUS{.size = Font::CAPTION + 2, .tone = Tone::ON_HERO};
     Text& date = Value(card, "daily_date", STATUS);
@@ -71,22 +78,31 @@ void BuildDailyCard(Node& row, MainScreen::View& view) {
 Node& BuildGardenTeaser(Node& card) {
     Node& teaser = Column(card, {.gap = 12, .padding = Insets::All(CARD_PADDING)}, "teaser");
     Paint(Scenery(teaser, "home/meadow"), "home_scenery");
-    FlexibleArt(teaser, "home/tulips");
+    FlexibleArt(teaser, "home/tulips", Anchor::Bottom);
     SetKey(CardPill(teaser, "garden_action"), "HOME_GARDEN");
     return teaser;
 }
 
-void BuildShownFlower(Node& card, BottomBar& bottomBar, MainScreen::View& view) {
+/// Of the two small buttons beside the shown flower.
+struct FlowerActions {
+    Action openCalendar;
+    Action chooseFlower;
+};
+
+void BuildShownFlower(Node& card, const FlowerActions& actions, MainScreen::View& view) {
+    constexpr float POT_HEIGHT = 500;
     Node& scene = card.AddChild("shown_flower").SetActive(false);
     view.flowerBigButtion = &scene;
     view.flowerModeBg = &Scenery(scene, "home/meadow_wide");
 
     Node& stand = scene.AddChild("stand").Stretch(Insets::All(GAP));
+    view.flowerPot = &BuildFlowerPot(stand, POT_HEIGHT);
+    stand.Add<SizeWatcher>().onResized.Subscribe(
+        stand, [&stand, &pot = view.flowerPot->GetNode()] { pot.SetScale(stand.Size().y / POT_HEIGHT); });
 
-    Node& daily =
-        IconButton(stand, "goto_daily", "calendar", Bind(bottomBar, &BottomBar::GotoDaily), IconButtonStyle::Raised)
-            .GetNode();
-    daily.Place(Anchor::TopLeft, {}, {TOUCH_SIZE, TOUCH_SIZE});
+    Node& buttons = Column(stand, {.gap = GAP, .align = Align::Start}, "buttons");
+    IconButton(buttons, "goto_daily", "calendar", actions.openCalendar, IconButtonStyle::Raised);
+    IconButton(buttons, "choose_flower", "flower", actions.chooseFlower, IconButtonStyle::Raised);
     Node& corner = Column(stand, {.justify = Align::End, .align = Align::End}, "corner");
     Text& action = CardPill(corner, "garden_action");
     action.GetNode().Parent()->PreferWidth(260);
@@ -108,30 +124,32 @@ void BuildGrowthEffect(Node& card, MainScreen::View& view) {
     Text& amount = Value(point, "earned_growth", {.size = 88, .bold = true, .tone = "home_growth_text"});
     amount.GetNode().Place(Anchor::Center, {}, {400, 120}).SetActive(false);
     view.flowerGrowValAddNumTxt = &amount;
+    BuildHomeFlyInTarget(point);
 }
 
-void BuildGardenCard(Node& row, BottomBar& bottomBar, MainScreen::View& view) {
+void BuildGardenCard(Node& row, const FlowerActions& actions, MainScreen::View& view) {
     Node& card = row.AddChild("garden").Flex();
     Shadow(card);
     view.gardenTeaser = &BuildGardenTeaser(card);
-    BuildShownFlower(card, bottomBar, view);
+    BuildShownFlower(card, actions, view);
     BuildGrowthEffect(card, view);
     view.flowerRedPoint = &RedDot(card, {-38, -38});
-    Tappable(card, ShowScreen("flower"));
+    Tappable(card, ShowScreen(GardenIds::SCREEN));
 }
 
 Node& BuildTile(Node& row, std::string name, Sprite sprite, std::string_view key, Action action) {
     Node& tile = Card(row, std::move(name)).Flex();
-    tile.Add<ColumnLayout>(LinearOptions{.gap = 4, .padding = {12, 12, 22, 8}});
+    tile.Add<ColumnLayout>(LinearOptions{.padding = {12, 12, 18, 6}, .justify = Align::Center});
     Art(tile, std::move(sprite), {150, 92});
-    Words(tile, key, {.size = Font::CAPTION + 2, .bold = true, .wrap = true}).GetNode().Flex();
+    Words(tile, key, {.size = Font::CAPTION + 2, .bold = true, .wrap = true}).GetNode().PreferHeight(84);
     Tappable(tile, std::move(action));
     return tile;
 }
 
-void BuildTiles(Node& page, MainScreen::View& view) {
-    Node& row = Row(page, {.gap = GAP}, "tiles").PreferHeight(200);
-    view.killerGameBtn = &BuildTile(row, "killer", "illustrations/tile_killer", "HOME_KILLER", Action());
+Node& BuildTiles(Node& page, MainScreen::View& view) {
+    Node& row = Row(page, {.gap = GAP}, "tiles");
+    view.killerGameBtn =
+        &BuildTile(row, "killer", "illustrations/tile_killer", "HOME_KILLER", Call(&KillerSudokuManager::PlayKiller));
     view.moreGameBtn =
         &BuildTile(row, "bricks", "illustrations/tile_bricks", "HOME_BRICKS", Call(row, &MainScreen::GotoBricks));
     view.giftRedPoint = &RedDot(
@@ -139,6 +157,7 @@ void BuildTiles(Node& page, MainScreen::View& view) {
         {-32, -32});
     view.removeAdsButton =
         &BuildTile(row, "remove_ads", "home/no_ads", "HOME_NO_ADS", Call(row, &MainScreen::ShowRemoveAds));
+    return row;
 }
 
 void BuildContinueButton(Node& page, MainScreen::View& view) {
@@ -149,11 +168,20 @@ void BuildContinueButton(Node& page, MainScreen::View& view) {
         .PreferHeight(58);
     view.continueTimeText = &Value(button, "continue_time", {.size = Font::CAPTION + 2, .tone = Tone::ON_ACCENT});
     view.continueButton = &button;
+    Tappable(button, Call(&GameManager::ContinueActiveGame));
 }
 
 Node& BuildNewGameButton(Node& page, ButtonStyle style) {
     const ButtonLook look{.style = style, .height = MAIN_BUTTON_HEIGHT, .fontSize = Font::HEADING};
     return kit::Button(page, "NEW_GAME", OpenPopup("new_game"), look).GetNode();
+}
+
+/// Gives a row of the page its height, plus a share of what a taller screen adds.
+void GrowWithScreen(Node& screen, Node& row, float height, float share) {
+    row.PreferHeight(height);
+    screen.Add<SizeWatcher>().onResized.Subscribe(row, [&screen, &row, height, share] {
+        row.PreferHeight(height + share * (screen.Size().y - Canvas::REFERENCE_SIZE.y));
+    });
 }
 
 }  // namespace
@@ -164,18 +192,23 @@ Node& BuildMainScreen(Stage& stage, BottomBar& bottomBar) {
     Node& page = Column(screen, {.gap = GAP, .padding = padding}, "page");
     MainScreen::View view;
 
-    // The cards take most of what a taller window adds, and the gaps the rest.
-    Spring(page, 0.5f);
+    Spring(page, 2);
     Node& title = BuildTitle(page, view);
-    Node& cards = Row(page, {.gap = GAP}, "cards").Flex(14);
+    Spring(page);
+    Node& cards = Row(page, {.gap = GAP}, "cards");
     BuildDailyCard(cards, view);
-    BuildGardenCard(cards, bottomBar, view);
-    BuildTiles(page, view);
-    Spring(page, 0.5f);
+    BuildGardenCard(cards,
+                    {.openCalendar = Bind(bottomBar, &BottomBar::GotoDaily),
+                     .chooseFlower = Bind(BuildHomeFlowerList(screen, stage.bars), &FlowerListSelectAtHome::ShowList)},
+                    view);
+    Node& tiles = BuildTiles(page, view);
+    Spring(page, 3);
     BuildContinueButton(page, view);
     view.secondNewGameButton = &BuildNewGameButton(page, ButtonStyle::Raised);
     view.loneNewGameButton = &BuildNewGameButton(page, ButtonStyle::Primary);
-    Spring(page, 0.2f);
+    Spring(page, 2);
+    GrowWithScreen(screen, cards, CARDS_HEIGHT, 0.45f);
+    GrowWithScreen(screen, tiles, TILES_HEIGHT, 0.08f);
 
     stage.Register(screen.Add<MainScreen>(view));
     return title;
