@@ -24,7 +24,7 @@ constexpr float CHART_RADIUS = 10.5f;
 
 Text& BuildAxisLabel(Node& parent) {
     Text& label = kit::Value(parent, "ability", {.size = kit::Font::BODY, .bold = true, .tone = Tone::ON_NAVY});
-    label.GetNode().Place(Anchor::Center, {}, {250, 110});
+    label.GetNode().Place(Anchor::Center, {}, {276, 110});
     return label;
 }
 

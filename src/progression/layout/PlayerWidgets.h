@@ -18,7 +18,7 @@ enum class AvatarMarks { None, RedDot, RedDotAndPencil };
 AvatarBehaviour& BuildAvatar(Node& parent, float size, AvatarMarks marks = AvatarMarks::None);
 
 /// Of the chart with its titles, at a scale of 1.
-inline constexpr Vec2 ABILITY_CHART_SIZE{940, 800};
+inline constexpr Vec2 ABILITY_CHART_SIZE{960, 800};
 
 /// The chart, centred on a dark panel that takes the room left in a column and is at least as high as the chart.
 AbilityChart BuildAbilityChart(Node& parent, float scale = 1);
