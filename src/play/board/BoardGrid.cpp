@@ -13,7 +13,7 @@ namespace Pellorin::Sudoku {
 namespace {
 
 constexpr float GRID_LINE_THICKNESS = 2;
-constexpr float BOX_BORDER_THICKNESS = 4;
+constexpr float BOX_BORDER_THICKNESS = 4.4f;
 
 void SetEdges(PuzzleBoardCell& cell, CellPosition place, const PuzzleData& puzzle) {
     const bool startsBoxAtLeft = place.col % puzzle.boxCols == 0;

@@ -22,8 +22,8 @@ struct NoteGrid {
 };
 
 constexpr NoteGrid OPEN_GRID{Insets::All(0.07f), 37 / 140.f};
-constexpr NoteGrid CAGED_GRID{{.left = 0.15f, .right = 0.15f, .top = 0.265f, .bottom = 0.095f}, 32 / 140.f};
-constexpr NoteGrid CROWDED_GRID{Insets::All(0.025f), 0.265f, 0.205f, true};
+constexpr NoteGrid CAGED_GRID{{.left = 0.15f, .right = 0.15f, .top = 0.275f, .bottom = 0.095f}, 32 / 140.f};
+constexpr NoteGrid CROWDED_GRID{{.left = 0.03f, .right = 0.03f, .top = 0.04f, .bottom = 0.03f}, 0.265f, 0.205f, true};
 /// The most notes that a cell holds without being crowded.
 constexpr int ROOMY_COUNT = 9;
 
@@ -39,10 +39,11 @@ void Put(Node& node, Vec2 centre, Vec2 size) {
 
 }  // namespace
 
-void CellNotes::Reset(float cellSide, Color textColor) {
+void CellNotes::Reset(float cellSide, Color textColor, Color alternateTextColor) {
     RemoveAll();
     side = cellSide;
     color = textColor;
+    alternateColor = alternateTextColor;
     isCaged = false;
 }
 
@@ -119,7 +120,8 @@ void CellNotes::Dress(int digit) {
     const Rect slot = SlotOf(digit);
     Text& text = *texts[digit - 1];
     text.SetStyle({.size = fontSize, .bold = grid.bold || isMarked});
-    text.SetColor(isMarked ? Color::White() : color);
+    const bool alternates = digit > ROOMY_COUNT && digit % 2 == 0;
+    text.SetColor(isMarked ? Color::White() : (alternates ? alternateColor : color));
     Put(text.GetNode(), slot.Center(), {slot.size.x, fontSize});
 }
 

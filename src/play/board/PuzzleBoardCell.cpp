@@ -1,5 +1,6 @@
 #include "play/board/PuzzleBoardCell.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/scene/Node.h"
@@ -15,13 +16,15 @@ namespace Pellorin::Sudoku {
 
 namespace {
 
+constexpr float LARGEST_DIGIT = 136;
+
 // Shares of the cell's side.
 constexpr float DIGIT_SIZE = 0.64f;
 constexpr float CAGED_DIGIT_SIZE = 0.9f * DIGIT_SIZE;
 constexpr float SUM_SIZE = 0.245f;
-constexpr Vec2 SUM_OFFSET{0.055f, -0.015f};
+constexpr Vec2 SUM_OFFSET{0.06f, -0.04f};
 /// The room that a sum takes out of its cage's frame: a margin, and the width of each of its figures.
-constexpr Vec2 SUM_MARGIN{0.09f, 0.29f};
+constexpr Vec2 SUM_MARGIN{0.1f, 0.31f};
 constexpr float SUM_FIGURE_WIDTH = 0.14f;
 
 constexpr Color DARK = Color::Bytes(160, 160, 160);
@@ -41,8 +44,8 @@ void PuzzleBoardCell::CellReset(const CellPalette& newPalette) {
     Tween::KillAll(*this);
     presence = 1;
     colorIndex = 0;
-    view.numberText->SetFontSize(Side() * DIGIT_SIZE);
-    view.notes->Reset(Side(), palette.noteTextColor);
+    view.numberText->SetFontSize(std::min(Side() * DIGIT_SIZE, LARGEST_DIGIT));
+    view.notes->Reset(Side(), palette.noteTextColor, palette.placedTextColor);
     SetBlank();
     SetNumTextVisible(true);
     SetNotesVisible(true);

@@ -36,7 +36,7 @@ constexpr float MOST_PAD_GROWTH = 110;
 /// The strip along the lower edge into which the auto-complete button slides.
 constexpr float FOOT_HEIGHT = 116;
 constexpr float KEY_RADIUS = 26;
-constexpr Vec2 TOOL_BADGE_OFFSET{4, -6};
+constexpr Vec2 TOOL_BADGE_OFFSET{26, 2};
 
 struct InfoRow {
     Node* node;
@@ -104,7 +104,7 @@ Tool BuildTool(Node& row, std::string name, std::string_view icon, std::string_v
 }
 
 NotesSwitch& BuildNotesSwitch(Node& icon) {
-    Text& word = kit::Badge(icon, "notes_state", TOOL_BADGE_OFFSET + Vec2{18, 0});
+    Text& word = kit::Badge(icon, "notes_state", TOOL_BADGE_OFFSET + Vec2{14, 0});
     Node& pill = *word.GetNode().Parent();
     return pill.Add<NotesSwitch>({.noteOnOffText = &word, .noteOnOffBkgImage = pill.GetInChildren<Image>()});
 }
@@ -135,7 +135,7 @@ Node& BuildKey(Node& pad) {
 }
 
 Controls BuildControls(Node& parent, Node& board) {
-    Node& column = kit::Column(parent, {.padding = Insets::Sides(16)}, "controls");
+    Node& column = kit::Column(parent, {.gap = 8, .padding = Insets::Sides(16)}, "controls");
     Node& tools = kit::Row(column, {}, "tools").PreferHeight(TOOLS_HEIGHT);
     BuildTool(tools, "undo", "undo", "UNDO", kit::Call(board, &PuzzleBoard::Undo));
     BuildTool(tools, "erase", "erase", "ERASE", kit::Call(board, &PuzzleBoard::Erase));
@@ -187,7 +187,7 @@ GameManager::View BuildGameScreen(kit::Stage& stage) {
     kit::Spring(area, 1);
     const Controls controls = BuildControls(area, grid.GetNode());
     Node& foot = area.AddChild("foot").PreferHeight(FOOT_HEIGHT);
-    kit::Spring(area, 0.6f);
+    kit::Spring(area, 0.3f);
     GrowWithScreen(controls.pad->GetNode(), screen);
 
     auto& opening = area.Add<BoardOpening>(
