@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/popup/PopupManager.h"
 #include "framework/screen/ScreenManager.h"
 #include "platform/Platform.h"
 #include "progression/achievements/AchievementManager.h"
@@ -28,6 +29,7 @@ protected:
     }
 
     void OpenBoard() {
+        PopupManager::Instance()->CloseAllPopup();
         ScreenManager::Instance()->Show("achievement");
         Wait(0.7);
     }

@@ -14,6 +14,7 @@
 #include "play/board/SConst.h"
 #include "play/game/AutoComplete.h"
 #include "play/killer/KillerSudokuManager.h"
+#include "progression/GamePauseRequest.h"
 #include "puzzle/PuzzleData.h"
 
 namespace Pellorin::Sudoku {
@@ -59,6 +60,7 @@ void GameManager::OnCreate() {
     view.puzzleBoard->Initialize();
     view.mistakeLabel->SetActive(settings.showIncorrectNumbers);
     autoComplete->Withdraw();
+    RunWide<GamePauseRequest>().onToggle.Subscribe(*this, [this] { PressPauseGame(false); });
 }
 
 void GameManager::OnUpdate() {
