@@ -2,6 +2,7 @@
 
 #include "framework/kit/Stage.h"
 #include "play/board/layout/GameScreenLayout.h"
+#include "play/daily/layout/DailyLayout.h"
 #include "play/game/layout/GamePopupLayouts.h"
 #include "play/layout/InGameLayouts.h"
 
@@ -16,4 +17,5 @@ void BuildPlay(kit::Stage& stage) {
     BuildThemePopup(stage);
     BuildSmartHintPopup(stage);
     BuildCompletionPopups(stage);
+    BuildDailyChallenge(stage);
 }
