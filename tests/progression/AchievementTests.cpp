@@ -51,14 +51,14 @@ TEST_F(AchievementTest, EveryTypeIsUsedAndEveryMedalHasItsPictures) {
 
 TEST_F(AchievementTest, ALadderOfOneTypeKeepsARunningTotalAcrossRestartsAndStopsAtItsTop) {
     Launch();
-    Count(SolvedSudokuEasy);
-    EXPECT_EQ(Named("Rookie").CurDesc(), "Complete 5 games of Easy Sudoku.(1/5)");
+    Count(SolvedSudokuEasy, 2);
+    EXPECT_EQ(Named("Rookie").CurDesc(), "Complete 5 games of Easy Sudoku.(2/5)");
     WaitUntil([&] { return Shows("Rookie Level 1 completed."); });
     EXPECT_TRUE(Manager().NewAchie);
 
     Restart();
     EXPECT_FALSE(Manager().NewAchie || Manager().HasNewAchievement());
-    Count(SolvedSudokuEasy, 4);
+    Count(SolvedSudokuEasy, 3);
     EXPECT_EQ(Named("Rookie").curIndex, 2);
     Count(SolvedSudokuEasy, 200);
     EXPECT_EQ(Named("Rookie").progress, 100);
@@ -147,7 +147,7 @@ TEST_F(AchievementTest, TheRedDotLastsUntilEveryNewMedalWasOpened) {
 
     Tap("medal_2_0");
     Wait(0.3);
-    EXPECT_EQ(TextOf("medal_description"), "Complete 1 games of Easy Sudoku.(1/1)");
+    EXPECT_EQ(TextOf("medal_description"), "Complete 2 games of Easy Sudoku.(2/2)");
     EXPECT_TRUE(IsTappable("share_medal"));
     Back();
     EXPECT_TRUE(Manager().NewAchie);
