@@ -1,6 +1,7 @@
 #include "home/MainScreen.h"
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/ParticleEffect.h"
@@ -18,6 +19,7 @@
 #include "platform/Platform.h"
 #include "play/GameManager.h"
 #include "play/PlayCounters.h"
+#include "play/daily/HomeDailyButton.h"
 #include "play/game/GamePreferences.h"
 #include "progression/achievements/AchievementManager.h"
 #include "services/ads/AdClientManager.h"
@@ -54,6 +56,7 @@ void MainScreen::Show(bool back, bool immediate) {
 
     RefreshContinue();
     OfferRating();
+    view.dailyBtn->ShowDailyStatus();
     RefreshAlmostDoneAchievement();
     for (Node* otherGame : {view.moreGameBtn, view.killerGameBtn}) otherGame->SetActive(!IsKillerEdition());
     RefreshOffers();
@@ -140,15 +143,14 @@ void MainScreen::ShowEarnedGrowth(int growth) {
     constexpr float RISE = 80;
     constexpr float RISE_SECONDS = 0.5f;
     constexpr float HOLD_SECONDS = 1;
-    Text& text = *view.flowerGrowValAddNumTxt;
-    Node& node = text.GetNode().SetActive(true).SetPosition({});
-    Tween::KillAll(node);
-    Tween::KillAll(text);
-    text.SetText("+" + std::to_string(growth));
-    text.SetAlpha(0);
-    Tween::Move(node, {0, RISE}, RISE_SECONDS);
-    Tween::Fade(text, 1, RISE_SECONDS).OnComplete([&text] {
-        Tween::Fade(text, 1, HOLD_SECONDS).OnComplete([&text] { text.SetActive(false); });
+    view.flowerGrowValAddNumTxt->SetText("+" + std::to_string(growth));
+    Node& bubble = view.flowerGrowValAddNumTxt->GetNode().Parent()->SetActive(true).SetPosition({});
+    CanvasGroup& fading = bubble.Group().SetAlpha(0);
+    Tween::KillAll(bubble);
+    Tween::KillAll(fading);
+    Tween::Move(bubble, {0, RISE}, RISE_SECONDS);
+    Tween::Fade(fading, 1, RISE_SECONDS).OnComplete([&bubble, &fading] {
+        Tween::Fade(fading, 1, HOLD_SECONDS).OnComplete([&bubble] { bubble.SetActive(false); });
     });
 }
 

@@ -36,6 +36,7 @@ public:
         Image* flowerModeBg = nullptr;
         Node* flowerRedPoint = nullptr;
         ParticleEffect* flowerGrowValParticle = nullptr;
+        /// Its parent is the bubble that rises.
         Text* flowerGrowValAddNumTxt = nullptr;
     };
 

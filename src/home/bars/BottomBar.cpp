@@ -7,6 +7,7 @@
 #include "framework/screen/ScreenManager.h"
 #include "home/bars/TabButton.h"
 #include "play/PlayCounters.h"
+#include "play/daily/DailyManager.h"
 #include "progression/achievements/AchievementManager.h"
 #include "services/ads/AdClientManager.h"
 
@@ -31,6 +32,7 @@ void BottomBar::OnFirstFrame() {
 void BottomBar::TapButtonAction(int index) {
     UpdateTabButtonState(index);
     if (index < HOME_TAB || index > ACHIEVEMENT_TAB) return;
+    if (index == DAILY_TAB) return DailyManager::Instance()->ShowDailyChallenge();
     ScreenManager::Instance()->Show(TAB_SCREENS[index]);
     if (index == ACHIEVEMENT_TAB) RefreshRedPoint();
 }

@@ -11,6 +11,7 @@
 #include "home/bars/BottomBar.h"
 #include "home/layout/HomeParts.h"
 #include "play/GameManager.h"
+#include "play/daily/HomeDailyButton.h"
 #include "play/killer/KillerSudokuManager.h"
 
 namespace Pellorin::Sudoku {
@@ -70,9 +71,8 @@ void BuildDailyCard(Node& row, MainScreen::View& view) {
     Space(card, 10);
     Text& action = CardPill(card, "daily_action");
     view.dailyBigButtion = &card;
-    date.SetActive(false);
-    completed.SetActive(false);
-    SetKey(action, "PLAY");
+    view.dailyBtn = &card.Add<HomeDailyButton>({.curDate = &date, .completedFlag = &completed, .btnText = &action});
+    Tappable(card, Bind(*view.dailyBtn, &HomeDailyButton::ButtonOnClick));
 }
 
 Node& BuildGardenTeaser(Node& card) {
@@ -121,9 +121,12 @@ void BuildGrowthEffect(Node& card, MainScreen::View& view) {
          .size = {32, 56},
          .area = {160, 160}});
 
-    Text& amount = Value(point, "earned_growth", {.size = 88, .bold = true, .tone = "home_growth_text"});
-    amount.GetNode().Place(Anchor::Center, {}, {400, 120}).SetActive(false);
-    view.flowerGrowValAddNumTxt = &amount;
+    Node& bubble = Row(point, {.gap = 8, .padding = {24, 32, 0, 0}}, "bubble").Place(Anchor::Center, {}, {0, 100});
+    Shadow(bubble.FitWidth().SetActive(false), ROUND);
+    Layer(bubble, "face", Tone::CARD, {.radius = ROUND});
+    Icon(bubble, "leaf", 56, Tone::SUCCESS_INK);
+    view.flowerGrowValAddNumTxt =
+        &Value(bubble, "earned_growth", {.size = Font::DIALOG_TITLE, .bold = true, .tone = Tone::SUCCESS_INK});
     BuildHomeFlyInTarget(point);
 }
 

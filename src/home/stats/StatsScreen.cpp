@@ -5,6 +5,7 @@
 #include "framework/kit/Look.h"
 #include "home/stats/StatsListItem.h"
 #include "play/GameManager.h"
+#include "play/daily/DailyManager.h"
 #include "services/ads/AdClientManager.h"
 
 namespace Pellorin::Sudoku {
@@ -41,7 +42,7 @@ void StatsScreen::ToggleValueChange(bool /*change*/) {
 }
 
 const PuzzleGroupData* StatsScreen::GroupOfTab(std::size_t tab) {
-    if (tab == 0) return nullptr;
+    if (tab == 0) return &DailyManager::Instance()->GroupData();
     const std::vector<PuzzleGroupData>& groups = GameManager::Instance()->PuzzleGroupDatas();
     return tab <= groups.size() ? &groups[tab - 1] : nullptr;
 }

@@ -1,0 +1,103 @@
+#include <filesystem>
+
+#include "framework/popup/PopupManager.h"
+#include "platform/Platform.h"
+#include "progression/achievements/AchievementManager.h"
+#include "support/AppTest.h"
+#include "support/Playing.h"
+
+namespace {
+
+using namespace Pellorin;
+using namespace Pellorin::Sudoku;
+
+class StatsAndShare : public AppTest {
+protected:
+    /// Three easy games, of which two were won, in 100 and 151 seconds.
+    void OpenEasyStatistics() {
+        Playing::LaunchPastFirstRun(*this);
+        PuzzleGroupData& easy = *Playing::Game().GetPuzzleGroup("easy");
+        easy.SetPuzzlesStarted(3);
+        easy.SetPuzzlesCompleted(2);
+        easy.SetMinTime(100);
+        easy.SetTotalTime(251);
+        easy.SetTotalScore(1001);
+        Tap("tab_stats");
+        Wait(0.3);
+        Tap("stats_easy");
+    }
+
+    static std::filesystem::path PictureNamed(const std::string& name) {
+        return std::filesystem::path(Machine().folders.cache) / (name + ".png");
+    }
+};
+
+TEST_F(StatsAndShare, ATabShowsItsGroupAndEachVisitStartsOnTheDailyTab) {
+    OpenEasyStatistics();
+    EXPECT_EQ(TextOf("win_rate_value"), "66.66667%");
+    EXPECT_EQ(TextOf("best_time_value"), "01:40");
+    EXPECT_EQ(TextOf("averagw_time_value"), "02:05");
+    EXPECT_EQ(TextOf("stats_average_score_value"), "500");
+
+    Tap("tab_home");
+    Tap("tab_stats");
+    Wait(0.3);
+    EXPECT_FALSE(IsTappable("stats_daily"));
+    EXPECT_TRUE(IsTappable("stats_easy"));
+    EXPECT_EQ(TextOf("win_rate_value"), "0%");
+    EXPECT_EQ(TextOf("averagw_time_value"), "00:00");
+}
+
+TEST_F(StatsAndShare, TheKillerEditionHasATabForEachOfItsGroups) {
+    options.packageId = KILLER_PACKAGE_ID;
+    OpenEasyStatistics();
+    EXPECT_EQ(TextOf("games_started_value"), "3");
+    EXPECT_TRUE(IsTappable("stats_expert"));
+    EXPECT_FALSE(IsVisible("stats_16x16"));
+}
+
+TEST_F(StatsAndShare, EachCardWritesItsPictureAndCloses) {
+    Playing::LaunchPastFirstRun(*this);
+    PuzzleGroupData& easy = *Playing::Game().GetPuzzleGroup("easy");
+    AchievementData* achievement = &AchievementManager::Instance()->achievementDatas.front();
+    struct Case {
+        std::string popup;
+        PopupData input;
+        std::string file;
+    };
+    for (const Case& card : {Case{"playInfoSharePopup", {}, "ShareBrain"},
+                             Case{"singlAchievementSharePopup", PopupData(achievement, 0), "ShareAchievement"},
+                             Case{"stage_complete_share", PopupData(easy.GetPuzzle(), false), "ShareComplete"},
+                             Case{"statsSharePopup", PopupData(&std::as_const(easy)), "ShareInfo"}}) {
+        SCOPED_TRACE(card.popup);
+        PopupManager::Instance()->Show(card.popup, card.input);
+        Wait(0.3);
+        Tap("share_card");
+        TapWhenReady("share_close");
+        Wait(0.5);
+        EXPECT_TRUE(std::filesystem::exists(PictureNamed(card.file)));
+        EXPECT_EQ(TopPopup(), "");
+    }
+}
+
+TEST_F(StatsAndShare, AFailedShareSaysSoAndCanBeTriedAgain) {
+    options.locale = "nl_NL";
+    OpenEasyStatistics();
+    Tap("share_stats");
+    Wait(0.3);
+    EXPECT_EQ(TextOf("win_rate_value"), "66,7%");
+
+    std::filesystem::create_directories(PictureNamed("ShareInfo") / "in the way");
+    Tap("share_card");
+    Wait(0.5);
+    EXPECT_TRUE(log.TakeError("Could not share ShareInfo"));
+    EXPECT_TRUE(IsVisible("toast_text"));
+    EXPECT_FALSE(IsVisible("velmora_sudoku_text"));
+
+    std::filesystem::remove_all(PictureNamed("ShareInfo"));
+    Tap("share_card");
+    TapWhenReady("share_close");
+    EXPECT_TRUE(std::filesystem::is_regular_file(PictureNamed("ShareInfo")));
+}
+
+}  // namespace
