@@ -173,6 +173,7 @@ private:
     void GoOnWith(int mistakesKept);
     void Revive();
 
+    void OnSwitchingScreens(const std::string& fromScreen, const std::string& toScreen);
     GameResult RecordWin(const Puzzle& puzzle);
     void CompleteNormalGame(const Puzzle& puzzle);
     void CompleteDailyGame(const Puzzle& puzzle);

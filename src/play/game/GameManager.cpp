@@ -12,6 +12,7 @@
 #include "platform/Config.h"
 #include "play/board/PuzzleBoard.h"
 #include "play/board/SConst.h"
+#include "play/daily/DailyManager.h"
 #include "play/game/AutoComplete.h"
 #include "play/killer/KillerSudokuManager.h"
 #include "progression/GamePauseRequest.h"
@@ -61,6 +62,7 @@ void GameManager::OnCreate() {
     view.mistakeLabel->SetActive(settings.showIncorrectNumbers);
     autoComplete->Withdraw();
     RunWide<GamePauseRequest>().onToggle.Subscribe(*this, [this] { PressPauseGame(false); });
+    ScreenManager::Instance()->OnSwitchingScreens.Subscribe(*this, &GameManager::OnSwitchingScreens);
 }
 
 void GameManager::OnUpdate() {
@@ -83,7 +85,7 @@ PuzzleGroupData* GameManager::GetPuzzleGroup(std::string_view id) {
 
 PuzzleGroupData* GameManager::StatisticsGroup() {
     switch (gameMode) {
-        case GameMode::Daily: return nullptr;
+        case GameMode::Daily: return &DailyManager::Instance()->GroupData();
         case GameMode::Killer: return &KillerSudokuManager::Instance()->PuzzleGroupData();
         case GameMode::Normal: break;
     }
@@ -92,7 +94,7 @@ PuzzleGroupData* GameManager::StatisticsGroup() {
 
 std::string GameManager::ActivePuzzleDifficultyStr() {
     switch (gameMode) {
-        case GameMode::Daily: return curGroupId;
+        case GameMode::Daily: return DailyManager::Instance()->GetYearMonthDay();
         case GameMode::Killer: return curGroupId;
         case GameMode::Normal: break;
     }

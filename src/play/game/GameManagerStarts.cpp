@@ -6,6 +6,7 @@
 #include "play/PlayCounters.h"
 #include "play/board/PuzzleBoard.h"
 #include "play/board/SConst.h"
+#include "play/daily/DailyManager.h"
 #include "play/game/AutoComplete.h"
 #include "play/game/GamePreferences.h"
 #include "play/game/GameResult.h"
@@ -83,6 +84,7 @@ void GameManager::PlayDailyGame(Puzzle dailyPuzzleData, bool newGame) {
         dailyPuzzleData->GetCompletePersent() >= 1 || dailyPuzzleData->mistakes >= SConst::MAX_MISTSKES;
     if (isSpent) dailyPuzzleData->RenewAgain();
     needShowPercent = newGame || isSpent;
+    if (needShowPercent) AddStart(DailyManager::Instance()->GroupData());
     gameMode = GameMode::Daily;
     maxMistakes = SConst::MAX_MISTSKES;
     PlayGame(std::move(dailyPuzzleData));

@@ -52,6 +52,12 @@ void GameManager::ActivePuzzleCompleted() {
     counters.mainShowCounter = 0;
 }
 
+/// Leaving during the last wave wins the game at once, so that the next screen never offers to continue it.
+void GameManager::OnSwitchingScreens(const std::string& fromScreen, const std::string&) {
+    if (fromScreen != SCREEN_ID || !activePuzzleData) return;
+    if (std::vector<int> counts; activePuzzleData->CheckBoard(counts)) ActivePuzzleCompleted();
+}
+
 GameResult GameManager::RecordWin(const Puzzle& puzzle) {
     // A saved game may be of a group that this edition lacks. It can be won, but counts in no statistics.
     PuzzleGroupData unlisted(puzzle->groupId, puzzle->groupId);

@@ -40,9 +40,10 @@ struct Celebration {
 
 void BuildPrize(Node& parent, Sprite picture) {
     Node& scene = parent.AddChild("scene").PreferHeight(400);
-    Node& rays = kit::Rays(scene, 860).GetNode();
+    Image& rays = kit::Rays(scene, 900);
+    rays.SetColor(Color::White().WithAlpha(0.4f));
     Node& prize = kit::Art(scene, std::move(picture), {560, 420}, "prize").GetNode();
-    scene.Add<PrizeEntrance>(prize, rays);
+    scene.Add<PrizeEntrance>(prize, rays.GetNode());
 }
 
 Celebration BuildCelebration(kit::Stage& stage, std::string id, Sprite picture, std::string_view messageKey) {

@@ -2,12 +2,14 @@
 
 #include "framework/Utilities.h"
 #include "play/GameManager.h"
+#include "play/daily/DailyManager.h"
 #include "puzzle/PuzzleData.h"
 
 namespace Pellorin::Sudoku {
 
 void PuzzleDailyCompletedPopup::OnShowing(const PopupData& inData) {
     CompletionPopup::OnShowing(inData);
+    DailyManager::Instance()->CompletedTheDayChallenge();
 }
 
 void PuzzleDailyCompletedPopup::CloseAndGoHome() {
