@@ -61,8 +61,8 @@ void BuildTaskPopup(Stage& stage) {
 void BuildLoginPopup(Stage& stage) {
     Dialog dialog(stage, GardenIds::LOGIN_GIFT, {.title = "FLOWER_LOGIN_GIFT"});
     Paragraph(dialog.body, "FLOWER_LOGIN_GIFT_TIPS");
-    Node& gift = dialog.body.AddChild("gift").PreferHeight(540);
-    Rays(gift, 660);
+    Node& gift = dialog.body.AddChild("gift").PreferHeight(580);
+    Rays(gift, 640);
     FlowerChoiceItem& tile = BuildFlowerChoiceItem(gift, {340, 440});
     Text& name = Value(dialog.body, "flower_login_offer", {.size = Font::HEADING, .bold = true, .wrap = true});
     kit::Button(dialog.body, "COLLECT", Call(dialog.root, &FlowerDailyLoginPopup::Collect),

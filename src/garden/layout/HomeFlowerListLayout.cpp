@@ -8,23 +8,24 @@ namespace {
 
 using namespace kit;
 
-constexpr float SHEET_HEIGHT = 1180;
+constexpr float SHEET_HEIGHT = 1290;
 constexpr float SHEET_RADIUS = 56;
 
 FlowerCollectItemAtHome& BuildItem(Node& grid) {
-    Node& tile = Column(grid, {.padding = {12, 12, 16, 4}}, "home_flower");
+    Node& tile = Column(grid, {.padding = {12, 12, 16, 12}}, "home_flower");
     Layer(tile, "face", Tone::INSET, {.radius = 32});
     FlowerPot& pot = BuildFlowerPot(tile, 290);
     Text& name = Value(tile, "home_flower_name", {.size = Font::CAPTION, .bold = true, .wrap = true});
     name.GetNode().Flex();
 
-    const ButtonLook look{.name = "home_flower_toggle", .height = 84, .fontSize = Font::CAPTION};
-    engine::Button& button = SmallButton(tile, "", Call(tile, &FlowerCollectItemAtHome::ClickButton), look);
+    const Action toggle = Call(tile, &FlowerCollectItemAtHome::ClickButton);
+    engine::Button& button = SmallButton(tile, "", toggle, {.name = "home_flower_toggle"});
+    // Wide and high enough for a caption of two lines.
     button.GetNode().PreferWidth(292);
-    return tile.Add<FlowerCollectItemAtHome>({.flowerPot = &pot,
-                                              .nameTxt = &name,
-                                              .buttonBg = button.GetNode().Find("face")->Get<Image>(),
-                                              .buttonTxt = button.Caption()});
+    button.Caption()->SetStyle({.size = Font::CAPTION, .bold = true, .wrap = true});
+    Node& face = button.GetNode().Find("face")->Stretch(Insets::Sides(0, 6));
+    return tile.Add<FlowerCollectItemAtHome>(
+        {.flowerPot = &pot, .nameTxt = &name, .buttonBg = face.Get<Image>(), .buttonTxt = button.Caption()});
 }
 
 /// Hangs from the mask's upper edge, and so slides in as the mask opens.
@@ -53,7 +54,7 @@ FlowerListSelectAtHome& BuildHomeFlowerList(Node& homeScreen, Node& overlay) {
          .prePartent = &homeScreen,
          .mask = &mask,
          .backdrop = &backdrop.Group(),
-         .scrollViewContent = &Grid(list, {.count = 3, .cellSize = {0, 510}, .gap = {16, 16}}),
+         .scrollViewContent = &Grid(list, {.count = 3, .cellSize = {0, 524}, .gap = {16, 16}}),
          .emptyTips = &emptyTips,
          .itemTemplate = BuildItem});
 }
