@@ -23,6 +23,7 @@ FlowerCollectItemAtHome& BuildItem(Node& grid) {
     // Wide and high enough for a caption of two lines.
     button.GetNode().PreferWidth(292);
     button.Caption()->SetStyle({.size = Font::CAPTION, .bold = true, .wrap = true});
+    button.Caption()->GetNode().PreferHeight(84);
     Node& face = button.GetNode().Find("face")->Stretch(Insets::Sides(0, 6));
     return tile.Add<FlowerCollectItemAtHome>(
         {.flowerPot = &pot, .nameTxt = &name, .buttonBg = face.Get<Image>(), .buttonTxt = button.Caption()});
