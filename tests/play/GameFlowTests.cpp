@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 #include "play/GameTest.h"
 #include "play/PlayCounters.h"
+#include "play/daily/DailyManager.h"
 #include "play/killer/KillerSudokuManager.h"
 
 using namespace Playing;
@@ -291,6 +292,50 @@ TEST_F(GameTest, AGameLeftDuringItsLastWaveIsWonOnce) {
     EXPECT_EQ(ScreenId(), "main");
     EXPECT_FALSE(IsVisible("continue"));
     EXPECT_EQ(Group("4x4").PuzzlesCompleted(), 2);
+}
+
+TEST_F(GameTest, ADailyGameKeepsItsMistakesUntilItIsLostAndThenStartsAfresh) {
+    const auto playToday = [this] {
+        ClearPopups(*this);
+        if (ScreenId() != "daily") Tap("tab_daily");
+        Wait(0.5);
+        Tap("play_day");
+    };
+    LaunchPastFirstRun(*this);
+    Machine().preferences.SetInt("needShowDesc", 0);
+    playToday();
+    TapWhenReady("daily_rules_done");
+    WaitUntilPlaying(*this);
+    MakeMistake(*this);
+
+    // The opening of a game that has been left does not follow the player to the calendar.
+    Game().PlayDailyGameAgain();
+    Wait(0.5);
+    Back();
+    Wait(2);
+    EXPECT_TRUE(Popups().empty());
+
+    playToday();
+    WaitUntilPlaying(*this);
+    MakeMistake(*this);
+    Restart();
+    playToday();
+    WaitUntilPlaying(*this);
+    EXPECT_TRUE(Shows("1/3"));
+    EXPECT_EQ(DailyManager::Instance()->GroupData().PuzzlesStarted(), 2);
+
+    Lose();
+    Restart();
+    playToday();
+    WaitUntilPlaying(*this);
+    EXPECT_TRUE(Puzzle().undoStack.empty());
+    Win();
+    ASSERT_EQ(TopPopup(), "puzzle_daily_completed");
+    Tap("complete_continue");
+    EXPECT_EQ(ScreenId(), "daily");
+    EXPECT_EQ(DailyManager::Instance()->GroupData().PuzzlesStarted(), 3);
+    EXPECT_EQ(DailyManager::Instance()->GroupData().WinsWithNoMistakes(), 1);
+    EXPECT_FALSE(Game().HasUnfinishedGame());
 }
 
 TEST_F(GameTest, SettingsAreSavedUnderTheirKeys) {

@@ -52,9 +52,10 @@ void GameManager::ActivePuzzleCompleted() {
     counters.mainShowCounter = 0;
 }
 
-/// Leaving during the last wave wins the game at once, so that the next screen never offers to continue it.
 void GameManager::OnSwitchingScreens(const std::string& fromScreen, const std::string&) {
     if (fromScreen != SCREEN_ID || !activePuzzleData) return;
+    CloseAllRoutine();
+    // Leaving during the last wave wins the game at once, so that the next screen never offers to continue it.
     if (std::vector<int> counts; activePuzzleData->CheckBoard(counts)) ActivePuzzleCompleted();
 }
 

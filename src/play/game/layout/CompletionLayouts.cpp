@@ -57,7 +57,7 @@ Celebration BuildCelebration(kit::Stage& stage, std::string id, Sprite picture, 
     BuildPrize(frame, std::move(picture));
     Node& words = kit::Column(frame, {.gap = 4}, "words");
     kit::Words(words, "CONGRATULATIONS", {.size = 84, .bold = true, .tone = Tone::ON_HERO});
-    kit::Words(words, messageKey, {.size = Font::SUBHEADING, .tone = Tone::ON_HERO});
+    kit::Words(words, messageKey, {.size = Font::SUBHEADING, .tone = Tone::ON_HERO, .wrap = true});
 
     Node& card = kit::Card(frame, "figures");
     card.Add<ColumnLayout>(LinearOptions{.padding = Insets::Sides(44, 24)});

@@ -5,8 +5,11 @@
 #include "engine/ui/Text.h"
 #include "framework/Utilities.h"
 #include "framework/localization/Localize.h"
+#include "framework/GameConst.h"
+#include "framework/tween/UIAnimation.h"
 #include "play/GameManager.h"
 
+using Pellorin::UIAnimation;
 using Pellorin::Sudoku::GameManager;
 
 void SelectDifficultyPopup::OnShowing(const Pellorin::PopupData&) {
@@ -26,6 +29,21 @@ void SelectDifficultyPopup::OnHiding() {
 
 void SelectDifficultyPopup::GameRestart() {
     GameManager::Instance()->RestartUnfinishedGame();
+}
+
+Routine SelectDifficultyPopup::startPlayShow() {
+    co_await GameConst::WaitPoint25;
+    PlayShowAnim();
+}
+
+void SelectDifficultyPopup::PlayShowAnim2() {
+    Log::Info("PlayShowAnim2 call");
+    UIAnimation& fade = UIAnimation::Alpha(view.uiContainer->Group(), 0, 1, 0.3f);
+    fade.style = UIAnimation::Style::EaseOut;
+    fade.Play();
+    UIAnimation& rise = UIAnimation::PositionY(*view.uiContainer, -1850, -450, 0.3f);
+    rise.style = UIAnimation::Style::EaseIn;
+    rise.Play();
 }
 
 void SelectDifficultyPopup::SlideTo(float y, float alpha, float seconds) {

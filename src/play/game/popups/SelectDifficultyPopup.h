@@ -22,6 +22,11 @@ public:
     void PlayShowAnim() { SlideTo(SHOWN_Y, 1, 0.35f); }
     void PlayHideAnim() { SlideTo(HIDDEN_Y, 0, 0.2f); }
 
+    // Other entrances, which nothing uses at present.
+    void ShowAmin() { PlayHideAnim(); }
+    Routine startPlayShow();
+    void PlayShowAnim2();
+
 private:
     void OnShowing(const Pellorin::PopupData& inData) override;
     void OnHiding() override;

@@ -1,5 +1,6 @@
 #include "play/game/popups/StartOfferPopup.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "progression/currency/CurrencyManager.h"
 #include "progression/tasks/DailyTaskManager.h"
@@ -11,6 +12,15 @@ using namespace Pellorin;
 void StartOfferPopup::ShowOffer(bool shown) {
     view.rewardAdButton->SetActive(true);
     for (Node* part : {view.rewardAdButton, view.noThxBtn, view.freeHintsTxt}) part->Group().SetVisible(shown);
+}
+
+void StartOfferPopup::OnRewardAdLoaded() {
+    view.rewardAdButton->Get<Button>()->SetInteractable(true);
+}
+
+void StartOfferPopup::OnAdsRemoved() {
+    MobileAdsManager::Instance()->OnRewardAdLoaded.Unsubscribe(*this);
+    view.rewardAdButton->SetActive(false);
 }
 
 bool StartOfferPopup::CanPlayAd() {

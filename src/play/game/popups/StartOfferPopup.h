@@ -14,6 +14,9 @@ public:
     };
 
     virtual void OnRewardAdButtonClick() = 0;
+    /// For the ad facade's events, which nothing raises at present.
+    void OnRewardAdLoaded();
+    void OnAdsRemoved();
 
 protected:
     explicit StartOfferPopup(View view) : view(view) {}

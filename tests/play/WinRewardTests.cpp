@@ -1,0 +1,79 @@
+#include <set>
+
+#include "garden/FlowerTaskManager.h"
+#include "play/GameTest.h"
+#include "progression/achievements/AchievementManager.h"
+#include "progression/tasks/DailyTaskManager.h"
+
+using namespace Playing;
+using namespace Pellorin::Sudoku;
+using enum AchievementType;
+
+namespace {
+
+class WinRewardTest : public GameTest {
+protected:
+    /// The condition types that a win of the active puzzle advances, seen through one far-off achievement for each.
+    static std::set<AchievementType> AdvancedByWinning() {
+        std::vector<AchievementData>& achievements = AchievementManager::Instance()->achievementDatas;
+        achievements.assign(static_cast<int>(ReviveTimes) + 1, AchievementData());
+        for (int type = 0; AchievementData& achievement : achievements) {
+            achievement.completeDatas = {{.conditionType = static_cast<AchievementType>(type++), .completeCondition = 99}};
+            achievement.spriteIndexes = {0};
+        }
+        Game().ActivePuzzleCompleted();
+
+        std::set<AchievementType> advanced;
+        for (const AchievementData& achievement : achievements) {
+            if (achievement.GetCurProgress() > 0) advanced.insert(achievement.completeDatas[0].conditionType);
+        }
+        return advanced;
+    }
+
+    static int Progress(FlowerTaskConditionType task) {
+        return FlowerTaskManager::Instance()->GetFlowerTaskData(task)->curProgress;
+    }
+};
+
+TEST_F(WinRewardTest, AchievementsFollowTheGroupTheTimeTheMistakesAndTheNotes) {
+    struct Case {
+        std::string groupId;
+        float seconds;
+        int mistakes;
+        int useNote;
+        std::set<AchievementType> advanced;
+    };
+    const Case cases[] = {
+        {"easy", 59.9f, 0, 0, {SolvedSudoku, SolvedSudokuEasy, CompleteEasy1Min, CompleteWithoutMistake}},
+        {"easy", 60, 1, 0, {SolvedSudoku, SolvedSudokuEasy}},
+        {"medium", 179, 1, 0, {SolvedSudoku, SolvedSudokuMedium, CompleteMedium3Min}},
+        {"hard", 299, 2, 0, {SolvedSudoku, SolvedSudokuHard, CompleteHard5Min}},
+        {"expert", 599, 1, 0, {SolvedSudoku, SolvedSudokuExpert, CompleteExpert10Min, NoUseNotes}},
+        {"expert", 600, 1, 1, {SolvedSudoku, SolvedSudokuExpert, UseNoteInSudokuPerTimes}},
+        {"4x4", 5, 1, 1, {SolvedSudoku, UseNoteInSudokuPerTimes}},
+    };
+    LaunchPastFirstRun(*this);
+    for (const Case& win : cases) {
+        Game().PlayNewGame(win.groupId);
+        Puzzle().elapsedTime = win.seconds;
+        Puzzle().mistakes = win.mistakes;
+        Puzzle().useNote = win.useNote;
+        EXPECT_EQ(AdvancedByWinning(), win.advanced) << win.groupId << " in " << win.seconds;
+    }
+}
+
+TEST_F(WinRewardTest, AWinReachesTheGardenAndTheGiftOnceEvenIfThePopupIsClosedEarly) {
+    Begin("hard");
+    SolveAllBut(*this, 0);
+    WaitUntil([this] { return TopPopup() == "puzzle_complete"; });
+    Wait(0.5);
+    Tap("complete_home");
+    if (TopPopup() == "level_up_popup") CloseLevelUp();
+    Wait(2);
+    EXPECT_EQ(DailyTaskManager::Instance()->GetCompletePuzzleNum(), 1);
+    EXPECT_EQ(Progress(FlowerTaskConditionType::NormalSudoku), 1);
+    EXPECT_EQ(Progress(FlowerTaskConditionType::HardExpertSudoku), 1);
+    EXPECT_EQ(Progress(FlowerTaskConditionType::EasyMediumSudoku), 0);
+}
+
+}  // namespace
