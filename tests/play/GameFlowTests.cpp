@@ -177,6 +177,10 @@ TEST_F(GameTest, TheNextGameFromTheCompletionPopupRunsOnceTheBannerHasGone) {
     Win();
     EXPECT_FALSE(IsVisible("new_best_time"));
     EXPECT_EQ(Group("4x4").BestWinStreak(), 2);
+    Tap("complete_share");
+    EXPECT_EQ(TopPopup(), "stage_complete_share");
+    Back();
+    EXPECT_EQ(TopPopup(), "puzzle_complete");
     Back();
     EXPECT_EQ(ScreenId(), "main");
     EXPECT_EQ(RunWide<PlayCounters>().completedPuzzleCount, 2);

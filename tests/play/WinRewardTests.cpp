@@ -17,8 +17,9 @@ protected:
     static std::set<AchievementType> AdvancedByWinning() {
         std::vector<AchievementData>& achievements = AchievementManager::Instance()->achievementDatas;
         achievements.assign(static_cast<int>(ReviveTimes) + 1, AchievementData());
-        for (int type = 0; AchievementData& achievement : achievements) {
-            achievement.completeDatas = {{.conditionType = static_cast<AchievementType>(type++), .completeCondition = 99}};
+        for (int type = 0; AchievementData & achievement : achievements) {
+            achievement.completeDatas = {
+                {.conditionType = static_cast<AchievementType>(type++), .completeCondition = 99}};
             achievement.spriteIndexes = {0};
         }
         Game().ActivePuzzleCompleted();

@@ -3,9 +3,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "framework/GameConst.h"
 #include "framework/Utilities.h"
 #include "framework/localization/Localize.h"
-#include "framework/GameConst.h"
 #include "framework/tween/UIAnimation.h"
 #include "play/GameManager.h"
 
