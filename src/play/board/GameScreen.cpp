@@ -55,7 +55,7 @@ void GameScreen::OnCreate() {
     Screen::OnCreate();
     builtOffsetMax = view.gameArea->OffsetMax();
     LocalizationManager::GetInstance().AddLocalizationHandlers(*this);
-    GameManager::Instance()->OnGameStarted.Subscribe(*this, &GameScreen::ShowTitle);
+    GameManager::Instance()->OnGameStarted.Subscribe(*this, &GameScreen::ShowGameInfo);
 }
 
 void GameScreen::Show(bool back, bool immediate) {
@@ -66,9 +66,8 @@ void GameScreen::Show(bool back, bool immediate) {
 
     GameManager& game = *GameManager::Instance();
     if (!game.ActivePuzzleData()) return;
-    ShowTitle();
+    ShowGameInfo();
     if (!IsSmallBoardGroup(game.ActivePuzzleDifficultyStr())) ++RunWide<PlayCounters>().showGameCount;
-    view.starScore->SetActive(game.GetGameMode() == GameMode::Normal);
 }
 
 void GameScreen::Hide(bool back, bool immediate) {
@@ -92,11 +91,12 @@ void GameScreen::FitPlayArea() {
     view.gameArea->SetOffsets(view.gameArea->OffsetMin(), {builtOffsetMax.x, fit.reachesTop ? 0 : builtOffsetMax.y});
 }
 
-void GameScreen::ShowTitle() {
+void GameScreen::ShowGameInfo() {
     GameManager& game = *GameManager::Instance();
     if (!game.ActivePuzzleData()) return;
     view.difficultyText->SetText(TitleOf(game.ActivePuzzleDifficultyStr()));
     view.difficultyDesc->SetText(game.GetPuzzleDifficultyDescStr());
+    view.starScore->SetActive(game.GetGameMode() == GameMode::Normal);
 }
 
 }  // namespace Pellorin::Sudoku

@@ -35,14 +35,14 @@ public:
     void Hide(bool back, bool immediate) override;
     bool IsShow() const { return isShow; }
     std::string GetStrValue() const { return {}; }
-    void Handle() override { ShowTitle(); }
+    void Handle() override { ShowGameInfo(); }
 
 private:
     void OnCreate() override;
     void OnUpdate() override;
     void OnResized() override;
     void FitPlayArea();
-    void ShowTitle();
+    void ShowGameInfo();
 
     View view;
     Vec2 builtOffsetMax;
