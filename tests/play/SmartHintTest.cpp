@@ -56,6 +56,7 @@ TEST_F(SmartHintTest, EachTechniqueIsWalkedThroughAndFillsItsCellForOneHint) {
         SCOPED_TRACE(hint.title);
         Play(hint.givens);
         const int hintsBefore = CurrencyManager::Instance()->GetAmount(CurrencyManager::HINTS);
+        PlayedSounds().clear();
         AskForHint();
         EXPECT_EQ(TextOf("hint_title"), hint.title);
         EXPECT_FALSE(IsVisible("hint_previous"));
@@ -68,6 +69,7 @@ TEST_F(SmartHintTest, EachTechniqueIsWalkedThroughAndFillsItsCellForOneHint) {
         Tap("hint_apply");
         EXPECT_EQ(HintedCells(), std::vector{hint.cell});
         EXPECT_EQ(Puzzle().hintTimes, 1);
+        EXPECT_EQ(std::ranges::count(PlayedSounds(), "hint-placed"), 1);
         EXPECT_EQ(CurrencyManager::Instance()->GetAmount(CurrencyManager::HINTS), hintsBefore - 1);
         EXPECT_TRUE(IsTappable("cell_3_3"));
     }
