@@ -113,7 +113,7 @@ protected:
 
     std::shared_ptr<PuppetAdUnitNetwork> first = std::make_shared<PuppetAdUnitNetwork>();
     std::shared_ptr<PuppetPlacementNetwork> second = std::make_shared<PuppetPlacementNetwork>();
-    /// G for each grant, C for each close.
+    /// G for each grant, C for each close, ! for either off the main thread.
     std::string endings;
 };
 
@@ -149,6 +149,7 @@ TEST_F(AdClients, TheFirstReportDecidesWhateverFollowsOnWhateverThread) {
 
 TEST_F(AdClients, ReportsThatRaceInFromSeveralThreadsEndTheRequestOnce) {
     EnterMain();
+    // Each report comes from a thread of its own, while the game runs its frames.
     const auto race = [this](const std::function<void(char)>& send, std::string_view reports) {
         Request();
         std::vector<std::thread> senders;
