@@ -10,8 +10,12 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 
-constexpr std::pair<std::string_view, AdOutcome> AD_OUTCOMES[] = {
-    {"grant", AdOutcome::Grant}, {"skip", AdOutcome::Skip}, {"none", AdOutcome::None}, {"manual", AdOutcome::Manual}};
+constexpr std::pair<std::string_view, AdOutcome> AD_OUTCOMES[] = {{"grant", AdOutcome::Grant},
+                                                                  {"skip", AdOutcome::Skip},
+                                                                  {"fail", AdOutcome::Fail},
+                                                                  {"none", AdOutcome::None},
+                                                                  {"manual", AdOutcome::Manual}};
+constexpr std::pair<std::string_view, AdThread> AD_THREADS[] = {{"main", AdThread::Main}, {"other", AdThread::Other}};
 
 constexpr const char* COMMANDS_HELP = R"(Commands, one a line on standard input, each answered with one line of JSON:
   wait SECONDS, tap X Y, drag X1 Y1 X2 Y2, key escape|backspace|left|right|down,
@@ -33,11 +37,22 @@ LocalTime ParseMoment(const std::string& text) {
     throw std::invalid_argument(fmt::format("\"{}\" is not a time. Give one such as 2026-03-09T12:00:00.", text));
 }
 
-AdOutcome ParseAdOutcome(const std::string& text) {
-    for (const auto& [name, outcome] : AD_OUTCOMES) {
-        if (name == text) return outcome;
+/// One of `names`, whose list ends the error.
+template <class Value, std::size_t COUNT>
+Value ParseName(const std::pair<std::string_view, Value> (&names)[COUNT], const std::string& text,
+                std::string_view wanted) {
+    for (const auto& [name, value] : names) {
+        if (name == text) return value;
     }
-    throw std::invalid_argument(fmt::format("\"{}\" is not one of grant, skip, none and manual.", text));
+    throw std::invalid_argument(fmt::format("\"{}\" is not one of {}.", text, wanted));
+}
+
+AdOutcome ParseAdOutcome(const std::string& text) {
+    return ParseName(AD_OUTCOMES, text, "grant, skip, fail, none and manual");
+}
+
+AdThread ParseAdThread(const std::string& text) {
+    return ParseName(AD_THREADS, text, "main and other");
 }
 
 /// `parse` turns the option's text into its value, or throws std::invalid_argument.
@@ -68,8 +83,11 @@ void AddHeadlessOptions(CLI::App& program, HeadlessOptions& options) {
     AddOption(program, "--now", "TIME", "The local time to start at, such as 2026-03-09T12:00:00", options.now,
               ParseMoment);
     AddOption(program, "--locale", "NAME", "The system's locale, such as de_DE", options.locale, AsGiven);
-    AddOption(program, "--ads", "grant|skip|none|manual", "How rewarded ads end by themselves; manual shows the card",
-              options.ads, ParseAdOutcome);
+    AddOption(program, "--ads", "grant|skip|fail|none|manual",
+              "How ads end by themselves; manual shows the card, fail fails to show, none has no ad", options.ads,
+              ParseAdOutcome);
+    AddOption(program, "--ads-from", "main|other", "The thread from which the ad networks report", options.adsFrom,
+              ParseAdThread);
 }
 
 int Run(CLI::App& program, int argc, char** argv, const AppOptions& options, const std::function<void()>& run) {

@@ -106,7 +106,7 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options, platform::ManualClock& 
       screen(options.size.width, options.size.height),
       app(std::make_unique<App>(HeadlessSetup(options, clock))) {
     Engine& engine = app->GetEngine();
-    standins::ScriptAds(options.ads);
+    standins::ScriptAds(options.ads, options.adsFrom);
     engine.SetSurface(screen.View());
     engine.Frame(0);
 }

@@ -36,4 +36,5 @@ struct HeadlessOptions : AppOptions {
     std::optional<LocalTime> now;
     std::optional<std::string> locale;
     AdOutcome ads = AdOutcome::Manual;
+    AdThread adsFrom = AdThread::Main;
 };

@@ -75,6 +75,7 @@ TEST_F(ProgramTest, BadInputIsOneLineThatNamesIt) {
         {"sudoku-drive --seed lucky", "lucky"},
         {"sudoku-drive --now 2026-02-30T12:00:00", "2026-02-30"},
         {"sudoku-drive --ads always", "always"},
+        {"sudoku-drive --ads-from elsewhere", "elsewhere"},
     };
     for (const auto& [commandLine, named] : cases) ExpectRefusal(commandLine, named);
 }
@@ -92,9 +93,10 @@ TEST_F(ProgramTest, ASecondCopyIsTurnedAway) {
 }
 
 TEST_F(ProgramTest, DriveAnswersEveryCommandAndShowsTheScreen) {
-    const Outcome outcome = Shell("sudoku-drive --data-dir data --seed 7 --now 2026-03-09T12:00:00 --ads grant",
-                                  "ui\nskip 60\nui\nwait 3\r\nui\ntap 1 1\ndrag 1 1 2.5 90\nkey left\nbackground\n"
-                                  "size 300x500\nshot the screen.png");
+    const Outcome outcome =
+        Shell("sudoku-drive --data-dir data --seed 7 --now 2026-03-09T12:00:00 --ads fail --ads-from other",
+              "ui\nskip 60\nui\nwait 3\r\nui\ntap 1 1\ndrag 1 1 2.5 90\nkey left\nbackground\n"
+              "size 300x500\nshot the screen.png");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.complaints;
     const std::vector<Json> answers = outcome.Answers();
     ASSERT_EQ(answers.size(), 11u);

@@ -77,40 +77,109 @@ protected:
         Wait(0.2);
     }
 
-    void Request() {
-        AdClientManager::Instance()->ShowReward([this] { endings += "G"; }, [this] { endings += "C"; });
+    void Request() { AdClientManager::Instance()->ShowReward(Noting('G'), Noting('C')); }
+
+    /// Notes `letter`, or "!" when it is called on another thread than the test's.
+    Action Noting(char letter) {
+        return [this, letter, mainThread = std::this_thread::get_id()] {
+            endings += std::this_thread::get_id() == mainThread ? letter : '!';
+        };
     }
 
-    /// One letter a report: Reward, Closed or Failed. A small letter reports from another thread.
-    static void Report(const platform::AdEvents& events, std::string_view reports) {
+    /// One letter a report. A small letter reports from another thread, which the test waits for.
+    static void Send(std::string_view reports, const std::function<void(char)>& send) {
         for (const char report : reports) {
-            const auto send = [&, kind = std::toupper(report)] {
-                kind == 'R' ? events.onRewardEarned() : kind == 'C' ? events.onClosed() : events.onFailed("lost");
-            };
-            std::isupper(report) ? send() : std::thread(send).join();
+            const auto kind = static_cast<char>(std::toupper(report));
+            std::isupper(report) ? send(kind) : std::thread(send, kind).join();
         }
+    }
+
+    /// The first network's: Reward, Closed or Failed.
+    static void Report(const platform::AdEvents& events, std::string_view reports) {
+        Send(reports, [&events](char kind) {
+            kind == 'R' ? events.onRewardEarned() : kind == 'C' ? events.onClosed() : events.onFailed("lost");
+        });
+    }
+
+    /// The second network's: Completed, Skipped, Unknown or Failed.
+    static void Report(const std::function<void(ShowResult)>& onEnd, std::string_view reports) {
+        Send(reports, [&onEnd](char kind) {
+            onEnd(kind == 'C'   ? ShowResult::Completed
+                  : kind == 'S' ? ShowResult::Skipped
+                  : kind == 'U' ? ShowResult::Unknown
+                                : ShowResult::Failed);
+        });
     }
 
     std::shared_ptr<PuppetAdUnitNetwork> first = std::make_shared<PuppetAdUnitNetwork>();
     std::shared_ptr<PuppetPlacementNetwork> second = std::make_shared<PuppetPlacementNetwork>();
-    /// G for each grant, C for each close.
+    /// G for each grant, C for each close, ! for either off the main thread.
     std::string endings;
 };
 
+/// Every sequence of three of `reports`.
+std::vector<std::string> Sequences(std::string_view reports) {
+    std::vector<std::string> sequences;
+    for (const char opening : reports) {
+        for (const char middle : reports) {
+            for (const char last : reports) sequences.push_back({opening, middle, last});
+        }
+    }
+    return sequences;
+}
+
 TEST_F(AdClients, TheFirstReportDecidesWhateverFollowsOnWhateverThread) {
     EnterMain();
-    constexpr std::string_view REPORTS = "RCFrcf";
-    for (const char opening : REPORTS) {
-        for (const char middle : REPORTS) {
-            for (const char last : REPORTS) {
-                const auto ad = first->Fill(0);
-                const std::string reports{opening, middle, last};
-                Request();
-                Report(*ad->events, reports);
-                Wait(0.02);
-                EXPECT_EQ(std::exchange(endings, ""), std::toupper(opening) == 'R' ? "G" : "C") << reports;
-            }
-        }
+    for (const std::string& reports : Sequences("RCFrcf")) {
+        const auto ad = first->Fill(0);
+        Request();
+        Report(*ad->events, reports);
+        Wait(0.02);
+        EXPECT_EQ(std::exchange(endings, ""), std::toupper(reports[0]) == 'R' ? "G" : "C") << reports;
+    }
+
+    // The first network's ads are all shown, so the second takes the requests.
+    for (const std::string& reports : Sequences("CSUFcsuf")) {
+        Request();
+        Report(second->shows.back(), reports);
+        Wait(0.02);
+        EXPECT_EQ(std::exchange(endings, ""), std::toupper(reports[0]) == 'C' ? "G" : "C") << reports;
+    }
+}
+
+TEST_F(AdClients, ReportsThatRaceInFromSeveralThreadsEndTheRequestOnce) {
+    EnterMain();
+    // Each report comes from a thread of its own, while the game runs its frames.
+    const auto race = [this](const std::function<void(char)>& send, std::string_view reports) {
+        Request();
+        std::vector<std::thread> senders;
+        for (const char report : reports) senders.emplace_back(send, report);
+        Wait(0.05);
+        for (std::thread& sender : senders) sender.join();
+        Wait(0.02);
+        EXPECT_THAT(std::exchange(endings, ""), testing::AnyOf("G", "C"));
+    };
+    constexpr int ROUNDS = 40;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const auto ad = first->Fill(0);
+        race([&](char report) { Report(*ad->events, std::string(1, report)); }, "RCFRC");
+    }
+    for (int round = 0; round < ROUNDS; ++round) {
+        race([this](char report) { Report(second->shows.back(), std::string(1, report)); }, "CSFCS");
+    }
+}
+
+TEST_F(AdClients, AnEndedRequestLetsGoOfItsCallbacks) {
+    EnterMain();
+    const auto ad = first->Fill(0);
+    for (const bool toFirst : {true, false}) {
+        auto token = std::make_shared<int>();
+        const std::weak_ptr<int> held = token;
+        AdClientManager::Instance()->ShowReward([token] {}, [token] {});
+        token.reset();
+        EXPECT_FALSE(held.expired());
+        toFirst ? Report(*ad->events, "C") : Report(second->shows.back(), "S");
+        EXPECT_TRUE(held.expired()) << "though the network still holds what it was given";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "framework/popup/PopupManager.h"
+#include "framework/save/SaveManager.h"
 #include "platform/Platform.h"
 #include "platform/services/PlacementNetwork.h"
 #include "services/ads/AdClientManager.h"
@@ -129,6 +130,16 @@ TEST_F(RewardedAd, CallbacksGoWithTheirSceneAndTheManagerStays) {
     EXPECT_EQ(AdClientManager::Instance(), manager);
     Request();
     EXPECT_THAT(TakeEndings(), ElementsAre("granted"));
+}
+
+TEST_F(RewardedAd, AFacadeThatGoesIsWrittenAndForgotten) {
+    Launch();
+    MobileAdsManager::Instance()->RemoveAds();
+    MobileAdsManager::Instance()->GetNode().Destroy();
+    Wait(0.1);
+    EXPECT_FALSE(MobileAdsManager::Exists());
+    EXPECT_EQ(SaveFile("mobile_ads_manager").ToString(), R"({"ads_removed":true,"consent_status":0})");
+    Pellorin::SaveManager::Instance()->Save();
 }
 
 TEST_F(RewardedAd, RemovingAdsTakesAWatchedAdAndLastsForTheDay) {

@@ -111,6 +111,7 @@ void AppDriver::Background() {
 void AppDriver::ScriptAds(AdOutcome outcome, AdThread thread) {
     constexpr double REPORT_SECONDS = 0.1;
     options.ads = outcome;
+    options.adsFrom = thread;
     if (!IsRunning()) return;
     standins::ScriptAds(outcome, thread);
     Wait(REPORT_SECONDS);
