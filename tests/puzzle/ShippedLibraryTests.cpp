@@ -120,11 +120,23 @@ INSTANTIATE_TEST_SUITE_P(Each, ShippedPuzzles, testing::ValuesIn(LIBRARIES));
 
 using ShippedLibrary = EngineTest;
 
-TEST_F(ShippedLibrary, HoldsNoPuzzleTwice) {
+// The givens with their digits renamed in order of appearance, since a digit shift makes a puzzle look new.
+std::vector<int> PatternOf(const reference::Puzzle& puzzle) {
+    std::vector<int> names(puzzle.boxRows * puzzle.boxCols, -1);
+    int named = 0;
+    std::vector<int> pattern;
+    for (int given : puzzle.givens) {
+        if (given >= 0 && names[given] < 0) names[given] = named++;
+        pattern.push_back(given < 0 ? -1 : names[given]);
+    }
+    return pattern;
+}
+
+TEST_F(ShippedLibrary, HoldsNoPuzzleTwiceNotEvenWithItsDigitsRenamed) {
     std::set<std::vector<int>> seen;
     for (const Library& library : LIBRARIES) {
         for (const std::string& text : ReadPuzzleAsset(library.name)) {
-            EXPECT_TRUE(seen.insert(reference::Puzzle(text).givens).second) << library.name << ": " << text;
+            EXPECT_TRUE(seen.insert(PatternOf(reference::Puzzle(text))).second) << library.name << ": " << text;
         }
     }
 }
