@@ -80,11 +80,17 @@ TEST_F(ProgramTest, BadInputIsOneLineThatNamesIt) {
     for (const auto& [commandLine, named] : cases) ExpectRefusal(commandLine, named);
 }
 
-TEST_F(ProgramTest, AMissingAssetIsOneLineThatNamesIt) {
+TEST_F(ProgramTest, AMissingOrMalformedAssetIsOneLineThatNamesIt) {
     fs::copy(programFolder + "/sudoku-drive", scratch.Path());
-    fs::copy(programFolder + "/assets", scratch.Path("assets"), fs::copy_options::recursive);
-    fs::remove(scratch.Path("assets/art/app/icon.svg"));
-    ExpectRefusal("./sudoku-drive", "app/icon");
+    const std::pair<const char*, const char*> damages[] = {
+        {"art/app/icon.svg", nullptr}, {"art/app/icon.svg", "<svg"}, {"config/themes.json", "{\"themes\":"}};
+    for (const auto& [asset, text] : damages) {
+        fs::remove_all(scratch.Path("assets"));
+        fs::copy(programFolder + "/assets", scratch.Path("assets"), fs::copy_options::recursive);
+        const std::string path = scratch.Path("assets/") + asset;
+        text ? files::WriteAtomically(path, text) : files::Remove(path);
+        ExpectRefusal("./sudoku-drive", asset);
+    }
 }
 
 TEST_F(ProgramTest, ASecondCopyIsTurnedAway) {
