@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <regex>
 
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -35,6 +36,13 @@ std::uint64_t ParseSeed(const std::string& text) {
 LocalTime ParseMoment(const std::string& text) {
     if (const auto moment = platform::Clock::ParseLocal(text)) return *moment;
     throw std::invalid_argument(fmt::format("\"{}\" is not a time. Give one such as 2026-03-09T12:00:00.", text));
+}
+
+/// A language, then a region, a script or a variant, as the system writes them: de_DE, zh_Hant_TW, pt_BR.UTF-8.
+std::string ParseLocale(const std::string& text) {
+    static const std::regex FORM("C|POSIX|[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*(\\.[A-Za-z0-9-]+)?(@[A-Za-z0-9]+)?");
+    if (std::regex_match(text, FORM)) return text;
+    throw std::invalid_argument(fmt::format("\"{}\" is not a locale. Give one such as de_DE.", text));
 }
 
 /// One of `names`, whose list ends the error.
@@ -82,7 +90,7 @@ void AddHeadlessOptions(CLI::App& program, HeadlessOptions& options) {
     AddOption(program, "--seed", "N", "Makes every random choice repeatable", options.seed, ParseSeed);
     AddOption(program, "--now", "TIME", "The local time to start at, such as 2026-03-09T12:00:00", options.now,
               ParseMoment);
-    AddOption(program, "--locale", "NAME", "The system's locale, such as de_DE", options.locale, AsGiven);
+    AddOption(program, "--locale", "NAME", "The system's locale, such as de_DE", options.locale, ParseLocale);
     AddOption(program, "--ads", "grant|skip|fail|none|manual",
               "How ads end by themselves; manual shows the card, fail fails to show, none has no ad", options.ads,
               ParseAdOutcome);

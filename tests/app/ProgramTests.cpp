@@ -76,15 +76,22 @@ TEST_F(ProgramTest, BadInputIsOneLineThatNamesIt) {
         {"sudoku-drive --now 2026-02-30T12:00:00", "2026-02-30"},
         {"sudoku-drive --ads always", "always"},
         {"sudoku-drive --ads-from elsewhere", "elsewhere"},
+        {"sudoku-drive --locale 'de DE'", "de DE"},
     };
     for (const auto& [commandLine, named] : cases) ExpectRefusal(commandLine, named);
 }
 
-TEST_F(ProgramTest, AMissingAssetIsOneLineThatNamesIt) {
+TEST_F(ProgramTest, AMissingOrMalformedAssetIsOneLineThatNamesIt) {
     fs::copy(programFolder + "/sudoku-drive", scratch.Path());
-    fs::copy(programFolder + "/assets", scratch.Path("assets"), fs::copy_options::recursive);
-    fs::remove(scratch.Path("assets/art/app/icon.svg"));
-    ExpectRefusal("./sudoku-drive", "app/icon");
+    const std::pair<const char*, const char*> damages[] = {
+        {"art/app/icon.svg", nullptr}, {"art/app/icon.svg", "<svg"}, {"config/themes.json", "{\"themes\":"}};
+    for (const auto& [asset, text] : damages) {
+        fs::remove_all(scratch.Path("assets"));
+        fs::copy(programFolder + "/assets", scratch.Path("assets"), fs::copy_options::recursive);
+        const std::string path = scratch.Path("assets/") + asset;
+        text ? files::WriteAtomically(path, text) : files::Remove(path);
+        ExpectRefusal("./sudoku-drive", asset);
+    }
 }
 
 TEST_F(ProgramTest, ASecondCopyIsTurnedAway) {
@@ -137,6 +144,24 @@ TEST_F(ProgramTest, DriveAnswersBeforeItsInputEnds) {
     const Outcome outcome = Shell(
         "mkfifo answers && { echo ui; timeout 30 head -n 1 answers >first; true; } | sudoku-drive >answers; cat first");
     EXPECT_THAT(outcome.output, HasSubstr("Launch"));
+}
+
+/// The real window, on a display of the test's own. Main has been reached once its save manager has begun.
+TEST_F(ProgramTest, TheGameShowsItsWindowReachesMainAndSavesWhenToldToQuit) {
+    if (std::system("command -v Xvfb xdotool >/dev/null") != 0) GTEST_SKIP() << "Xvfb and xdotool are not installed";
+    const Outcome outcome = Shell(R"(
+        Xvfb -displayfd 4 -nolisten tcp -screen 0 800x1000x24 4>display 2>/dev/null & screen=$!
+        trap 'kill $screen' EXIT
+        for wait in $(seq 200); do [ -s display ] && break; sleep 0.05; done
+        export DISPLAY=:$(cat display)
+        sudoku --data-dir data & game=$!
+        for wait in $(seq 400); do grep -qs "Save folder path" data/log/sudoku.log && break; sleep 0.05; done
+        xdotool search --onlyvisible --name '^Sudoku$' >/dev/null && echo shown
+        kill -TERM $game && wait $game)");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.output, "shown\n");
+    EXPECT_EQ(outcome.complaints, "");
+    EXPECT_TRUE(files::Exists(scratch.Path("data/SaveFiles/game_manager.json")));
 }
 
 }  // namespace

@@ -106,8 +106,10 @@ TEST_F(SaveTest, WritesOnTheTimerOnPauseAndAfterTheClockWentBack) {
 }
 
 TEST_F(SaveTest, ADamagedFileIsSetAsideBeforeTheDefaultsReplaceIt) {
-    for (const std::string text : {"", "{\"coins\":", "[1]", "7", "{\"owner\":\"\xff\"}", "{\"coins\":-1}"}) {
-        SCOPED_TRACE(text);
+    const std::string deep = "{\"coins\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& text : std::vector<std::string>{"", "{\"coins\":", "[1]", "7", "{\"owner\":\"\xff\"}",
+                                                            "{\"coins\":-1}", "{\"coins\":1e999}", deep}) {
+        SCOPED_TRACE(text.substr(0, 20));
         Put(text);
         EXPECT_EQ(Open().coins, Wallet::STARTING_COINS);
         EXPECT_TRUE(log.TakeError(path));

@@ -90,7 +90,9 @@ TEST_F(Storage, AFailedPreferenceIsReportedAndTriedAgain) {
 }
 
 TEST_F(Storage, DamagedPreferencesAreSetAside) {
-    for (const std::string text : {"", "{\"best\":", "[1]"}) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text :
+         std::vector<std::string>{"", "{\"best\":", "[1]", "{\"best\":1e999}", "{\"name\":\"\xC3\"}", deep}) {
         errors.clear();
         files::WriteAtomically(path, text);
         Preferences(path).SetInt("best", 1);

@@ -77,9 +77,10 @@ PangoContext* Fonts::Context() {
 
 }  // namespace render
 
-/// Read by LeakSanitizer. Fontconfig keeps its configuration behind offsets instead of pointers, so it looks lost.
+/// Read by LeakSanitizer, for the whole program. Fontconfig keeps its configuration behind offsets instead of pointers,
+/// so it looks lost; the desktop bus library keeps what the window's connection to it needs until the process ends.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
 extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
