@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "progression/currency/CurrencyManager.h"
 #include "progression/tasks/DailyTaskManager.h"
+#include "progression/tasks/DailyTaskRewardBar.h"
 #include "support/AppTest.h"
 #include "support/Playing.h"
 
@@ -148,6 +149,22 @@ TEST_F(DailyTaskTest, AFinishedTaskIsCollectedOnceAndItsRewardCannotBeBackedOutO
         EXPECT_TRUE(IsVisible("task_0_text"));
         Quit();
     }
+}
+
+TEST_F(DailyTaskTest, TheGiftBarFillsBetweenItsPointsAndOnlyAGiftPointAsksForItsGift) {
+    for (const auto& [solved, fill] :
+         {std::pair{0, 0.f}, {1, 0.042f}, {3, 0.3085f}, {5, 0.5175f}, {12, 0.9106f}, {40, 1.f}}) {
+        EXPECT_NEAR(DailyTaskRewardBar::FillFor(solved), fill, 1e-5) << solved;
+    }
+    Launch();
+    std::vector<bool> asks;
+    for (int solved = 1; solved <= 16; ++solved) {
+        Tasks().AddCompletedPuzzle();
+        asks.push_back(Tasks().NeedShowReward());
+    }
+    const std::vector<bool> expected{true,  true, false, true,  false, true,  false, false,
+                                     false, true, false, false, false, false, true,  true};
+    EXPECT_EQ(asks, expected) << "beyond the last point the answer stays as it was";
 }
 
 }  // namespace
