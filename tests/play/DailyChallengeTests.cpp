@@ -162,7 +162,8 @@ TEST_F(DailyChallengeTest, TheKillerEditionDrawsItsDaysFromPuzzlesWithCages) {
         OpenCalendar();
         Tap("play_day");
         WaitUntilPlaying(*this);
-        const std::vector<std::string>& killerFiles = PuzzleLibrary::Named("killer_" + Puzzle().groupId).Files();
+        const PuzzleLibrary killer = PuzzleLibrary::Named("killer_" + Puzzle().groupId);
+        const std::vector<std::string>& killerFiles = killer.Files();
         EXPECT_NE(std::ranges::find(killerFiles, Puzzle().FileText()), killerFiles.end()) << Puzzle().groupId;
         Quit();
         Skip(DAY);
