@@ -151,6 +151,32 @@ TEST_F(DailyTaskTest, AFinishedTaskIsCollectedOnceAndItsRewardCannotBeBackedOutO
     }
 }
 
+TEST_F(DailyTaskTest, AnUnfinishedTaskLeadsToWhereItCanBeDone) {
+    options.ads = AdOutcome::Grant;
+    WriteDay(R"({"taskId": 0, "conditionType": 0, "conditionNum": 1},
+                {"taskId": 19, "conditionType": 22, "conditionNum": 1},
+                {"taskId": 18, "conditionType": 21, "conditionNum": 1},
+                {"taskId": 4, "conditionType": 3, "conditionNum": 50})");
+    Playing::LaunchPastFirstRun(*this);
+    const auto press = [this](const std::string& row) {
+        Playing::ClearPopups(*this);
+        if (ScreenId() != "main") Tap("tab_home");
+        OpenTasks();
+        Tap(row);
+        Wait(0.5);
+    };
+    press("task_0");
+    EXPECT_EQ(ScreenId(), "daily");
+    press("task_2");
+    EXPECT_TRUE(Today()[2].IsCompleted()) << "the ad was watched";
+    press("task_3");
+    EXPECT_EQ(TopPopup(), "new_game");
+    press("task_1");
+    EXPECT_EQ(ScreenId(), "flower");
+    // The garden's first visit asks for a popup that it does not have yet.
+    log.TakeError("Popup with id flowerHowToPlay does not exist");
+}
+
 TEST_F(DailyTaskTest, TheGiftBarFillsBetweenItsPointsAndOnlyAGiftPointAsksForItsGift) {
     for (const auto& [solved, fill] :
          {std::pair{0, 0.f}, {1, 0.042f}, {3, 0.3085f}, {5, 0.5175f}, {12, 0.9106f}, {40, 1.f}}) {
