@@ -77,4 +77,29 @@ TEST_F(WinRewardTest, AWinReachesTheGardenAndTheGiftOnceEvenIfThePopupIsClosedEa
     EXPECT_EQ(Progress(FlowerTaskConditionType::EasyMediumSudoku), 0);
 }
 
+TEST_F(WinRewardTest, TheMovesOfAGameAdvanceTheTasksAndTheMedalsAndTheFirstMinuteOnlyOnLargeBoards) {
+    WriteSaveFile("DailyTaskManager", R"({"theDay": 68, "theYear": 2026, "savedTodayDatas": [
+        {"taskId": 6, "conditionType": 3, "conditionNum": 120},
+        {"taskId": 10, "conditionType": 13, "conditionNum": 15},
+        {"taskId": 13, "conditionType": 16, "conditionNum": 30},
+        {"taskId": 1, "conditionType": 1, "conditionNum": 2}]})");
+    Begin("easy");
+    const int blanks = static_cast<int>(UnsolvedCells().size());
+    Win();
+    const std::vector<DailyTaskData>& tasks = DailyTaskManager::Instance()->TodayTaskDatas();
+    EXPECT_EQ(tasks[0].curProgress, blanks);
+    EXPECT_EQ(tasks[1].curProgress, 9);
+    EXPECT_EQ(tasks[2].curProgress, 9) << "every row was completed within the first minute";
+    EXPECT_EQ(tasks[3].curProgress, 1);
+    const auto& achievements = AchievementManager::Instance()->achievementDatas;
+    EXPECT_EQ(achievements[4].progress, blanks) << achievements[4].achieName;
+
+    GoHome();
+    StartGame(*this, "6x6");
+    Win();
+    EXPECT_EQ(tasks[1].curProgress, 15);
+    EXPECT_EQ(tasks[2].curProgress, 9) << "a small board has no first-minute tasks";
+    EXPECT_EQ(tasks[3].curProgress, 2);
+}
+
 }  // namespace

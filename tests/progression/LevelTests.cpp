@@ -173,6 +173,7 @@ TEST_F(LevelTest, AFrameUnlockedByALevelUpIsAnnouncedWornAndKept) {
 TEST_F(LevelTest, ThePlayersCardChartsTheAbilitiesAtEveryOpening) {
     WriteSaveFile("LevelManager", R"({"curLevel": 4, "preLevel": 4, "curLevelExp": 12.5,
         "MemoryData": {"preLevelExp": 12, "preSudokuLevelIncrease": 3}, "ConcentrationData": {"preLevelExp": 16}})");
+    options.locale = "nl_NL";
     Launch();
     for (int opening = 0; opening < 2; ++opening) {
         Open("player_info_popup");
@@ -185,6 +186,10 @@ TEST_F(LevelTest, ThePlayersCardChartsTheAbilitiesAtEveryOpening) {
         EXPECT_EQ(points.GetLabel(3).GetText(), "Attention\n<color=#6c6c6c>16</color>");
         Back();
     }
+    Open("player_info_popup");
+    Tap("share_profile");
+    Wait(0.3);
+    EXPECT_EQ(TextOf("exp_text"), "12,5/20") << "the card that is shared takes the phone's number format";
 }
 
 }  // namespace

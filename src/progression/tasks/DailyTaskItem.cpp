@@ -43,6 +43,7 @@ void DailyTaskItem::ShowButton() {
     view.button->SetActive(!isCollected);
     view.progressTxt->SetActive(!isCollected);
 
+    if (isCompleted && !isCollected) Log::Info("btnBg.color {}", view.btnBg->GetColor().ToHex());
     view.btnTxt->SetText(Localize(isCollected ? "COMPLETED" : (isCompleted ? "COLLECT" : "PLAY")));
     kit::Paint(*view.btnTxt, isCompleted ? kit::Tone::ON_COLLECT : kit::Tone::ON_ACCENT);
     kit::Paint(*view.btnBg, isCompleted ? kit::Tone::COLLECT : "main_button_bg");
