@@ -335,6 +335,8 @@ TEST_F(GameTest, ADailyGameKeepsItsMistakesUntilItIsLostAndThenStartsAfresh) {
     EXPECT_TRUE(Puzzle().undoStack.empty());
     Win();
     ASSERT_EQ(TopPopup(), "puzzle_daily_completed");
+    // The day is marked as soon as the popup shows, so that its star waits on the calendar however the popup closes.
+    EXPECT_TRUE(DailyManager::Instance()->CheckCompletedAnimation());
     Tap("complete_continue");
     EXPECT_EQ(ScreenId(), "daily");
     EXPECT_EQ(DailyManager::Instance()->GroupData().PuzzlesStarted(), 3);
