@@ -329,6 +329,8 @@ TEST_F(GameTest, ADailyGameKeepsItsMistakesUntilItIsLostAndThenStartsAfresh) {
     EXPECT_EQ(DailyManager::Instance()->GroupData().PuzzlesStarted(), 2);
 
     Lose();
+    EXPECT_TRUE(IsVisible("start_over"));
+    EXPECT_FALSE(IsVisible("game_over_new_game"));
     Restart();
     playToday();
     WaitUntilPlaying(*this);
