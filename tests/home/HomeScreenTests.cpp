@@ -1,5 +1,6 @@
 #include "garden/EarnedGrowth.h"
 #include "play/GameTest.h"
+#include "play/PlayCounters.h"
 
 namespace {
 
@@ -50,6 +51,58 @@ TEST_F(HomeScreen, TheRatingIsOfferedAfterTheSecondWinOfARunAndNeverAgain) {
     Restart();
     ClearPopups(*this);
     EXPECT_EQ(offersOverTwoWins(), "--");
+}
+
+TEST_F(HomeScreen, EveryThirdReturnFromAGameCountsForAnInterstitialUntilAWinStartsTheCountAgain) {
+    const auto returns = [] { return RunWide<Pellorin::Sudoku::PlayCounters>().mainShowCounter; };
+    const auto playAndReturn = [this] {
+        Tap("continue");
+        Wait(0.5);
+        GoHome();
+    };
+    LaunchPastFirstRun(*this);
+    StartGame(*this, "4x4");
+    GoHome();
+    Tap("tab_stats");
+    Tap("tab_home");
+    EXPECT_EQ(returns(), 1);
+    playAndReturn();
+    EXPECT_EQ(returns(), 2);
+    playAndReturn();
+    EXPECT_EQ(returns(), 0);
+
+    playAndReturn();
+    EXPECT_EQ(returns(), 1);
+    Tap("continue");
+    WaitUntilPlaying(*this);
+    Win();
+    Tap("complete_home");
+    EXPECT_EQ(returns(), 1);
+}
+
+TEST_F(HomeScreen, TheBarFollowsTheScreenAndSelectsNoTabForTheCupList) {
+    const auto selectable = [this] {
+        std::string tabs;
+        for (const char* tab : {"tab_home", "tab_daily", "tab_stats", "tab_achievement"})
+            tabs += IsTappable(tab) ? "+" : "-";
+        return tabs;
+    };
+    LaunchPastFirstRun(*this);
+    EXPECT_EQ(selectable(), "-+++");
+    Tap("tab_daily");
+    Wait(0.5);
+    EXPECT_EQ(selectable(), "+-++");
+    Tap("cups");
+    Wait(0.5);
+    EXPECT_EQ(ScreenId(), "cuplist");
+    EXPECT_EQ(selectable(), "++++");
+    Back();
+    Wait(0.5);
+    EXPECT_EQ(selectable(), "+-++");
+
+    Tap("tab_home");
+    StartGame(*this, "4x4");
+    EXPECT_FALSE(IsVisible("tab_home"));
 }
 
 }  // namespace
