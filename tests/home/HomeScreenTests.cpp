@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "garden/EarnedGrowth.h"
 #include "play/GameTest.h"
 #include "play/PlayCounters.h"
@@ -51,6 +52,23 @@ TEST_F(HomeScreen, TheRatingIsOfferedAfterTheSecondWinOfARunAndNeverAgain) {
     Restart();
     ClearPopups(*this);
     EXPECT_EQ(offersOverTwoWins(), "--");
+}
+
+TEST_F(HomeScreen, TheTaskDotGreetsTheFirstVisitOfADayAndThenWaitsForAReward) {
+    const auto dotShows = [] {
+        return Engine::Current().SceneRoot().Find("daily_tasks")->Find("red_dot")->ActiveInHierarchy();
+    };
+    LaunchPastFirstRun(*this);
+    EXPECT_TRUE(dotShows());
+    Tap("daily_tasks");
+    ClearPopups(*this);
+    EXPECT_FALSE(dotShows());
+    Restart();
+    EXPECT_FALSE(dotShows());
+
+    Skip(24 * 60 * 60);
+    Restart();
+    EXPECT_TRUE(dotShows());
 }
 
 TEST_F(HomeScreen, EveryThirdReturnFromAGameCountsForAnInterstitialUntilAWinStartsTheCountAgain) {
