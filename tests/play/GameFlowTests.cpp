@@ -259,6 +259,24 @@ TEST_F(GameTest, AutoCompleteFinishesTheBoardInNotesModeAndWaitsOutAPause) {
     WaitUntil([this] { return TopPopup() == "puzzle_complete"; });
 }
 
+TEST_F(GameTest, AutoCompleteIsOfferedOnceFewEnoughCellsAreLeftForTheBoard) {
+    LaunchPastFirstRun(*this);
+    // The 4x4 board is too small to need it at all.
+    for (const auto& [groupId, offeredAt] : {std::pair{"6x6", 4}, {"easy", 9}, {"16x16", 16}, {"4x4", 0}}) {
+        SCOPED_TRACE(groupId);
+        StartGame(*this, groupId);
+        SolveAllBut(*this, offeredAt + 1);
+        Wait(0.5);
+        EXPECT_FALSE(IsVisible("auto_complete"));
+        if (offeredAt > 0) {
+            SolveAllBut(*this, offeredAt);
+            Wait(0.5);
+            EXPECT_TRUE(IsVisible("auto_complete"));
+        }
+        GoHome();
+    }
+}
+
 TEST_F(GameTest, AutoCompleteStaysWithTheGameThatEarnedIt) {
     Begin("6x6");
     SolveAllBut(*this, 4);
