@@ -222,6 +222,20 @@ TEST_F(GameTest, AKillerGameHasThreeMistakesAndLeavesTheNormalGameToBeRestarted)
     EXPECT_EQ(KillerSudokuManager::Instance()->PuzzleGroupData().PuzzlesCompleted(), 1);
 }
 
+TEST_F(GameTest, GoingOnAfterLosingAKillerGameEndsOnlyTheKillerStreak) {
+    LaunchPastFirstRun(*this);
+    Machine().preferences.SetInt("needShowExtraMistakes", 1);
+    Tap("killer");
+    WaitUntilPlaying(*this);
+    KillerSudokuManager::Instance()->PuzzleGroupData().SetCurrentWinStreak(3);
+    DailyManager::Instance()->GroupData().SetCurrentWinStreak(2);
+    Lose();
+    Tap("keep_going");
+    EXPECT_EQ(KillerSudokuManager::Instance()->PuzzleGroupData().CurrentWinStreak(), 0);
+    EXPECT_EQ(DailyManager::Instance()->GroupData().CurrentWinStreak(), 2);
+    EXPECT_EQ(Machine().preferences.GetInt("needShowExtraMistakes"), 1);
+}
+
 TEST_F(GameTest, LeavingAGameForAnotherGroupEndsItsStreakAndEveryThirdLargeGameAsksForAnInterstitial) {
     Begin("easy");
     Group("easy").SetCurrentWinStreak(2);
