@@ -97,6 +97,28 @@ TEST_F(Settings, EachEditionLinksToTheOther) {
     EXPECT_THAT(OpenedAddresses(), ElementsAre(HasSubstr("/sudoku")));
 }
 
+TEST_F(Settings, HowToPlayExplainsTheBoardInPlayAndStartsNoGame) {
+    const auto readRules = [this] {
+        Open("settings");
+        Open("how_to_play");
+        const std::string rules = TopPopup();
+        for (; IsVisible("help_next"); Wait(0.5)) Tap("help_next");
+        Tap("help_done");
+        Back();
+        return rules;
+    };
+    Playing::LaunchPastFirstRun(*this);
+    EXPECT_EQ(readRules(), "help_popup");
+    EXPECT_EQ(ScreenId(), "main");
+    EXPECT_TRUE(Popups().empty());
+
+    Tap("killer");
+    Playing::WaitUntilPlaying(*this);
+    const auto killerGame = Playing::Game().ActivePuzzleData();
+    EXPECT_EQ(readRules(), "killerHelpPopup");
+    EXPECT_EQ(Playing::Game().ActivePuzzleData(), killerGame);
+}
+
 TEST_F(Settings, ThePrivacyEntrySaysWhenThereIsNothingToSet) {
     Playing::LaunchPastFirstRun(*this);
     Open("settings");

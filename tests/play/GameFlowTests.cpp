@@ -222,6 +222,20 @@ TEST_F(GameTest, AKillerGameHasThreeMistakesAndLeavesTheNormalGameToBeRestarted)
     EXPECT_EQ(KillerSudokuManager::Instance()->PuzzleGroupData().PuzzlesCompleted(), 1);
 }
 
+TEST_F(GameTest, GoingOnAfterLosingAKillerGameEndsOnlyTheKillerStreak) {
+    LaunchPastFirstRun(*this);
+    Machine().preferences.SetInt("needShowExtraMistakes", 1);
+    Tap("killer");
+    WaitUntilPlaying(*this);
+    KillerSudokuManager::Instance()->PuzzleGroupData().SetCurrentWinStreak(3);
+    DailyManager::Instance()->GroupData().SetCurrentWinStreak(2);
+    Lose();
+    Tap("keep_going");
+    EXPECT_EQ(KillerSudokuManager::Instance()->PuzzleGroupData().CurrentWinStreak(), 0);
+    EXPECT_EQ(DailyManager::Instance()->GroupData().CurrentWinStreak(), 2);
+    EXPECT_EQ(Machine().preferences.GetInt("needShowExtraMistakes"), 1);
+}
+
 TEST_F(GameTest, LeavingAGameForAnotherGroupEndsItsStreakAndEveryThirdLargeGameAsksForAnInterstitial) {
     Begin("easy");
     Group("easy").SetCurrentWinStreak(2);
@@ -257,6 +271,24 @@ TEST_F(GameTest, AutoCompleteFinishesTheBoardInNotesModeAndWaitsOutAPause) {
     EXPECT_EQ(UnsolvedCells(), left);
     Tap("resume");
     WaitUntil([this] { return TopPopup() == "puzzle_complete"; });
+}
+
+TEST_F(GameTest, AutoCompleteIsOfferedOnceFewEnoughCellsAreLeftForTheBoard) {
+    LaunchPastFirstRun(*this);
+    // The 4x4 board is too small to need it at all.
+    for (const auto& [groupId, offeredAt] : {std::pair{"6x6", 4}, {"easy", 9}, {"16x16", 16}, {"4x4", 0}}) {
+        SCOPED_TRACE(groupId);
+        StartGame(*this, groupId);
+        SolveAllBut(*this, offeredAt + 1);
+        Wait(0.5);
+        EXPECT_FALSE(IsVisible("auto_complete"));
+        if (offeredAt > 0) {
+            SolveAllBut(*this, offeredAt);
+            Wait(0.5);
+            EXPECT_TRUE(IsVisible("auto_complete"));
+        }
+        GoHome();
+    }
 }
 
 TEST_F(GameTest, AutoCompleteStaysWithTheGameThatEarnedIt) {
@@ -329,12 +361,16 @@ TEST_F(GameTest, ADailyGameKeepsItsMistakesUntilItIsLostAndThenStartsAfresh) {
     EXPECT_EQ(DailyManager::Instance()->GroupData().PuzzlesStarted(), 2);
 
     Lose();
+    EXPECT_TRUE(IsVisible("start_over"));
+    EXPECT_FALSE(IsVisible("game_over_new_game"));
     Restart();
     playToday();
     WaitUntilPlaying(*this);
     EXPECT_TRUE(Puzzle().undoStack.empty());
     Win();
     ASSERT_EQ(TopPopup(), "puzzle_daily_completed");
+    // The day is marked as soon as the popup shows, so that its star waits on the calendar however the popup closes.
+    EXPECT_TRUE(DailyManager::Instance()->CheckCompletedAnimation());
     Tap("complete_continue");
     EXPECT_EQ(ScreenId(), "daily");
     EXPECT_EQ(DailyManager::Instance()->GroupData().PuzzlesStarted(), 3);

@@ -1,7 +1,10 @@
+#include <set>
+
 #include "framework/helpers/OpenLinkButton.h"
 #include "framework/popup/PopupManager.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
+#include "play/popups/GamePausePopup.h"
 #include "support/AppTest.h"
 #include "support/Playing.h"
 
@@ -24,6 +27,21 @@ TEST_F(InGamePopupsTest, ThePauseShowsTheGamesFiguresAndBothOfItsButtonsResume) 
         Tap(button);
         EXPECT_FALSE(Game().IsPaused());
     }
+}
+
+TEST_F(InGamePopupsTest, ThePauseOfTheKillerEditionNeverTellsOfTheAutoNotesItLacks) {
+    options.packageId = KILLER_PACKAGE_ID;
+    LaunchPastFirstRun(*this);
+    StartGame(*this, "easy");
+    std::set<std::string> tips;
+    for (int pause = 0; pause < 60; ++pause) {
+        Tap("pause");
+        Wait(0.3);
+        tips.insert(TextOf("tip_name"));
+        Tap("resume");
+    }
+    EXPECT_EQ(tips.size(), GamePausePopup::TIP_COUNT - 1);
+    EXPECT_FALSE(tips.contains("Auto-notes"));
 }
 
 TEST_F(InGamePopupsTest, ALostGameCanBeStartedOverButNotBackedOutOf) {

@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "framework/popup/PopupManager.h"
 #include "progression/currency/CurrencyManager.h"
 #include "support/AppTest.h"
@@ -42,6 +43,9 @@ TEST_F(Currencies, TheLastHintCanBeSpentAndTheNextPressPlaysAnAdThatRefills) {
     EXPECT_EQ(TextOf("hints_count"), "1");
     EXPECT_TRUE(Wallet().TrySpend("hints", 1));
     EXPECT_EQ(TextOf("hints_count"), "+1");
+    // The hint tool stands at the right edge, and its widened badge must stay on screen.
+    const Rect badge = Engine::Current().SceneRoot().Find("hints_badge")->CanvasRect();
+    EXPECT_LE(badge.Max().x, Engine::Current().CanvasSize().x);
 
     EXPECT_FALSE(Wallet().TrySpend("hints", 1));
     WaitUntil([this] { return TextOf("hints_count") == "1"; });

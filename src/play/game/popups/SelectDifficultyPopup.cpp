@@ -8,12 +8,14 @@
 #include "framework/localization/Localize.h"
 #include "framework/tween/UIAnimation.h"
 #include "play/GameManager.h"
+#include "puzzle/PuzzleData.h"
 
 using Pellorin::UIAnimation;
 using Pellorin::Sudoku::GameManager;
 
 void SelectDifficultyPopup::OnShowing(const Pellorin::PopupData&) {
     GameManager& game = *GameManager::Instance();
+    if (game.NotDailyActivePuzzleData()) Log::Info("isOver {}", game.NotDailyActivePuzzleData()->isOver);
     view.restartButton->SetActive(game.HasUnfinishedGame());
     if (game.HasUnfinishedGame()) {
         const std::string groupName = Localize(Pellorin::Utilities::ToUpper(game.NotActivePuzzleDifficultyStr()));

@@ -41,8 +41,10 @@ void BuildCurrencies(kit::Stage& stage) {
 }
 
 Node& BuildCurrencyBadge(Node& parent, const std::string& currencyId, Vec2 offset) {
+    constexpr Vec2 SIZE{65, 46};
     Node& pill = kit::Panel(parent, currencyId + "_badge", Tone::ACCENT, {.radius = ROUND}).GetNode().IgnoreLayout();
-    pill.Place(Anchor::TopRight, offset, {65, 46}).SetPivot(Anchor::Center);
+    // Centred on `offset`, and widened towards the icon for the refill offer, which stays on screen at the right edge.
+    pill.Place(Anchor::TopRight, offset + Vec2{SIZE.x / 2, 0}, SIZE).SetPivot(Anchor::Right);
     Node& video = kit::Icon(pill, "video", 40, Tone::ON_ACCENT).GetNode().SetX(-24).SetActive(false);
     Text& amount =
         kit::Value(pill, currencyId + "_count", {.size = kit::Font::CAPTION, .bold = true, .tone = Tone::ON_ACCENT});
