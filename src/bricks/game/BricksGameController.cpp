@@ -464,7 +464,8 @@ void BricksGameController::OnChainEnded() {
     if (field[currentBrick.x][currentBrick.y]) {
         SetIsAnimating(true);
         gameState->SetIsGameOver(true);
-        UserProgress::Current().SaveGameState(GameId());
+        // With the field, so that what is saved is what the player last saw.
+        SaveGame();
         GameOver.Raise();
         return;
     }
