@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "bricks/BricksTest.h"
 #include "bricks/game/NumberedBrick.h"
 #include "bricks/state/UserProgress.h"
@@ -41,6 +43,7 @@ TEST_F(BricksPlay, LongRandomGamesLeaveNoBrickHangingOrLostAndSaveWhatIsShown) {
     constexpr int LANDINGS = 300;
     EnterBricks();
     int games = 1;
+    int bestBricks = 0;
     for (int landing = 0; landing < LANDINGS; ++landing) {
         if (Game().IsOver()) {
             Tap("play_again");
@@ -60,10 +63,14 @@ TEST_F(BricksPlay, LongRandomGamesLeaveNoBrickHangingOrLostAndSaveWhatIsShown) {
         WaitUntilSteerable();
         if (HasFailure()) return;
         ExpectSettled(landing);
-        if (Popups().empty() && IsVisible("confirm")) Tap("confirm");
         while (IsVisible("ad_continue")) Tap("ad_continue");
+        if (IsVisible("confirm")) {
+            Tap("confirm");
+            ++bestBricks;
+        }
     }
     EXPECT_GT(games, 1);
+    EXPECT_GT(bestBricks, 0);
 }
 
 TEST_F(BricksPlay, TheDownArrowDropsAtOnceButATouchFromTheMergesDoesNot) {
@@ -161,6 +168,28 @@ TEST_F(BricksPlay, RestartStartsAFreshGameAndKeepsTheBest) {
     EXPECT_EQ(TextOf("score_value"), "0");
     EXPECT_EQ(TextOf("best_value"), "120");
     EXPECT_EQ(Machine().preferences.GetInt(UserProgress::PRE_MAX_KEY), 256);
+}
+
+TEST_F(BricksPlay, PassingTheBestBrickShowsItOnceWithAnInterstitial) {
+    Playing::LaunchPastFirstRun(*this);
+    WriteState("classic", R"({"score":0,"topScore":0,"field":[2,0,0,0,0,0,0, 4,0,0,0,0,0,0, 256,0,0,0,0,0,256,)"
+                          R"( 16,0,0,0,0,0,0, 32,0,0,0,0,0,0],"currentBrick":{"x":2,"y":6},"nextBrick":2})");
+    EnterBricks();
+    DropAndSettle();
+    EXPECT_EQ(Game().FieldNumbers()[14], 512);
+    EXPECT_TRUE(Game().PopupShow());
+    EXPECT_TRUE(IsVisible("ad_continue"));
+    Tap("ad_continue");
+    Wait(0.5);
+    const auto bricks = Elements([](const Element& element) { return element.name == "number"; });
+    EXPECT_TRUE(std::ranges::any_of(bricks, [](const Element& brick) { return brick.text == "1024"; }));
+    EXPECT_EQ(Machine().preferences.GetInt(UserProgress::PRE_MAX_KEY), 512);
+    const Cell waiting = Game().CurrentBrick();
+    Wait(2);
+    EXPECT_EQ(Game().CurrentBrick(), waiting);
+    Tap("confirm");
+    EXPECT_FALSE(Game().PopupShow());
+    EXPECT_FALSE(IsVisible("confirm"));
 }
 
 }  // namespace

@@ -310,6 +310,7 @@ void BricksGameController::Move(int column) {
     currentBrick.x = column;
     PlaceInGrid(brick, currentBrick);
     brick->GetNode().SetPosition(GetBrickPosition(currentBrick));
+    if (view.moveSfx) view.moveSfx->Play();
 }
 
 void BricksGameController::OnPress() {

@@ -40,6 +40,8 @@ public:
         bool spawnColumns = true;
         PlaySfx* landingSfx = nullptr;
         PlaySfx* mergingSfx = nullptr;
+        /// A step sideways; may be absent.
+        PlaySfx* moveSfx = nullptr;
         /// Made where a coin drops, and gone 1.5 s later.
         Template<Node> coinVFX;
     };

@@ -1,17 +1,20 @@
 #include "bricks/input/TapInputController.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 
 namespace Pellorin::Bricks {
 
+// A held game (paused, locked or minimised) takes no touches.
 void TapInputController::OnPointerDown(const PointerEvent& event) {
+    if (Time::Scale() == 0) return;
     held = true;
     OnPress();
     MoveTo(event);
 }
 
 void TapInputController::OnDrag(const PointerEvent& event) {
-    MoveTo(event);
+    if (held) MoveTo(event);
 }
 
 void TapInputController::OnPointerUp(const PointerEvent&) {

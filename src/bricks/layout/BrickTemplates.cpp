@@ -123,8 +123,8 @@ Template<ThemePreview> ThemePreviewTemplate() {
         kit::Layer(node, "edge", kit::Tone::NONE, {.radius = 32, .stroke = 3})
             .SetColor(look::CARD_INK.WithAlpha(0.12f));
         Node& outline = node.AddChild("selected").Stretch(Insets::All(-8));
-        outline.Add<Image>(Shape{.radius = 38, .stroke = 7});
-        outline.Add<SetThemeColor>(SetThemeColor::View{.colorType = ColorType::Text});
+        // The sheet under the previews is white in every theme.
+        outline.Add<Image>(Shape{.radius = 38, .stroke = 7}, look::CARD_INK);
         Node& samples = node.AddChild("samples").Stretch({44, 44, 22, 70});
         samples.Add<GridLayout>(GridOptions{.count = 2, .gap = {10, 10}});
         std::vector<Image*> bricks;
@@ -134,6 +134,7 @@ Template<ThemePreview> ThemePreviewTemplate() {
         Node& price = node.AddChild("price").DockBottom(60, {.bottom = 4});
         price.Add<RowLayout>(LinearOptions{.gap = 8, .justify = Align::Center});
         Image& ads = kit::Icon(price, "video", 40, kit::Tone::NONE);
+        Node& coins = kit::Art(price, "illustrations/coin", {40, 40}, "coin").GetNode();
         Text& text =
             kit::Value(price, "price_text", {.size = kit::Font::CAPTION + 4, .bold = true, .tone = kit::Tone::NONE});
         text.GetNode().Hug();
@@ -147,6 +148,7 @@ Template<ThemePreview> ThemePreviewTemplate() {
                                        .background = {&ground},
                                        .price = &text,
                                        .ads = &ads,
+                                       .coins = &coins,
                                        .checkMarks = {&outline, &check}});
     };
 }

@@ -62,6 +62,12 @@ Node& Corner(Node& parent, std::string name, float x) {
     return corner.SetPivot(Anchor::Center);
 }
 
+PlaySfx& Sound(Node& root, std::string clip, float minPitch, float maxPitch) {
+    Node& node = root.AddChild(clip);
+    return node.Add<PlaySfx>(
+        PlaySfx::View{.clip = std::move(clip), .minPitch = minPitch, .maxPitch = maxPitch, .playOnAwake = false});
+}
+
 void BuildBackground(Node& root) {
     root.Add<SetCameraColor>();
     root.AddChild("background").Add<Image>().GetNode().Add<SetThemeBackground>();
@@ -194,6 +200,7 @@ void BuildFieldCovers(Screen& screen) {
     }
     Pill(over, "play_again", "BRICKS_PLAY_AGAIN", "restart").GetNode().Add<RestartButton>();
     screen.selector.gameOver = &over;
+    over.SetActive(false);
 }
 
 void BuildThemePanel(Screen& screen) {
@@ -247,8 +254,8 @@ Node& BuildPause(Screen& screen) {
     Node& card = Card(pause, "pause_card", CARD_WIDTH);
     CardWords(card, "PAUSED", kit::Font::TITLE, true);
     Pill(card, "resume", "RESUME", "play", [&pause] { pause.SetActive(false); });
-    Pill(card, "restart_game", "BRICKS_RESTART", "restart", &RestartButton::OnClick);
-    Pill(card, "home", "BRICKS_HOME", "home", kit::Call(screen.root, &GameSelector::Quit));
+    Pill(card, "restart_game", "BRICKS_RESTART", "restart", &RestartButton::OnClick, true);
+    Pill(card, "home", "BRICKS_HOME", "home", kit::Call(screen.root, &GameSelector::Quit), true);
     pause.Add<Pause>();
     pause.SetActive(false);
     return pause;
@@ -258,7 +265,7 @@ void BuildNewBest(Screen& screen) {
     Node& node = screen.root.AddChild("NewBestScore");
     Backdrop(node);
     Node& card = Card(node, "new_best_card", CARD_WIDTH + 40);
-    kit::Art(card, "illustrations/rays", {420, 150}, "rays");
+    kit::Art(card, "illustrations/trophy", {220, 180}, "trophy");
     CardWords(card, "BRICKS_NEW_BEST", kit::Font::TITLE, true);
     Node& row = card.AddChild("bricks").PreferHeight(PANEL_BRICK + 30);
     row.Add<RowLayout>(LinearOptions{.gap = 12, .justify = Align::Center});
@@ -273,6 +280,7 @@ void BuildNewBest(Screen& screen) {
     node.Add<PlaySfx>(PlaySfx::View{.clip = "bricks-new-best"});
     node.Add<NewBestScorePanel>(
         {.preNumBrick = bricks[0], .newNumBrick = bricks[1], .nextNumBrick = bricks[2], .confirmButton = &confirm});
+    node.SetActive(false);
 }
 
 }  // namespace
@@ -292,14 +300,9 @@ void BuildBricksScene(Node& root) {
     const float smallBottom = GameSelector::MINIMIZED_TOGGLE_Y + 90;
     screen.parts.smallScale = std::min(0.56f, (smallTop - smallBottom) / screen.parts.area.y);
     screen.parts.smallRise = (smallTop + smallBottom) / 2 - (height - FIELD_TOP + FIELD_BOTTOM) / 2;
-    screen.parts.landingSfx =
-        &root.AddChild("landing_sfx")
-             .Add<PlaySfx>(
-                 PlaySfx::View{.clip = "bricks-land", .minPitch = 0.92f, .maxPitch = 1.08f, .playOnAwake = false});
-    screen.parts.mergingSfx =
-        &root.AddChild("merging_sfx")
-             .Add<PlaySfx>(
-                 PlaySfx::View{.clip = "bricks-merge", .minPitch = 0.95f, .maxPitch = 1.1f, .playOnAwake = false});
+    screen.parts.landingSfx = &Sound(root, "bricks-land", 0.92f, 1.08f);
+    screen.parts.mergingSfx = &Sound(root, "bricks-merge", 0.95f, 1.1f);
+    screen.parts.moveSfx = &Sound(root, "bricks-move", 0.96f, 1.04f);
 
     BuildFieldCovers(screen);
     BuildThemePanel(screen);
@@ -313,6 +316,7 @@ void BuildBricksScene(Node& root) {
         return BuildGame(preset, parent, parts);
     };
     root.Add<StandaloneInputController>();
+    root.Add<BricksAdsController>();
     root.Add<GameSelector>(std::move(screen.selector));
 }
 

@@ -41,16 +41,21 @@ engine::Button& RoundButton(Node& parent, std::string name, std::string_view ico
     return kit::Tappable(button, std::move(action));
 }
 
-engine::Button& Pill(Node& parent, std::string name, std::string_view key, std::string_view icon, Action action) {
+engine::Button& Pill(Node& parent, std::string name, std::string_view key, std::string_view icon, Action action,
+                     bool quiet) {
     Node& button = parent.AddChild(std::move(name)).PreferHeight(PILL_HEIGHT);
-    kit::Layer(button, "face", kit::Tone::NONE, {.radius = ROUND})
-        .GetNode()
-        .Add<SetThemeColor>(SetThemeColor::View{.colorType = ColorType::Button});
+    const auto themed = [](Graphic& graphic) {
+        graphic.GetNode().Add<SetThemeColor>(SetThemeColor::View{.colorType = ColorType::Button});
+    };
+    themed(kit::Layer(button, "face", kit::Tone::NONE, {.radius = ROUND, .stroke = quiet ? 5.f : 0.f}));
     button.Add<RowLayout>(LinearOptions{.gap = 18, .padding = Insets::Sides(40), .justify = Align::Center});
-    if (!icon.empty()) kit::Icon(button, icon, 56, kit::Tone::NONE).SetColor(Color::White());
+    if (!icon.empty()) {
+        Image& picture = kit::Icon(button, icon, 56, kit::Tone::NONE);
+        quiet ? themed(picture) : picture.SetColor(Color::White());
+    }
     Text& caption =
         kit::Value(button, "caption", {.size = kit::Font::HEADING - 4, .bold = true, .tone = kit::Tone::NONE});
-    caption.SetColor(Color::White());
+    quiet ? themed(caption) : caption.SetColor(Color::White());
     caption.GetNode().Hug();
     if (!key.empty()) kit::SetKey(caption, key);
     return kit::Tappable(button, std::move(action));

@@ -25,9 +25,10 @@ Text& ThemedText(Node& parent, std::string name, float size, bool bold = false, 
 Image& ThemedIcon(Node& parent, std::string_view icon, float size, ColorType type = ColorType::Text, int index = 0);
 /// A round icon button of the top and bottom bars.
 engine::Button& RoundButton(Node& parent, std::string name, std::string_view icon, Action action = {});
-/// A pill in the theme's first button colour, with a white caption and an optional icon.
+/// A pill in the theme's first button colour, with a white caption and an optional icon; a quiet one is outlined in
+/// that colour instead, for the actions beside the main one.
 engine::Button& Pill(Node& parent, std::string name, std::string_view key, std::string_view icon = {},
-                     Action action = {});
+                     Action action = {}, bool quiet = false);
 /// A white card with a soft shadow, laid out as a column.
 Node& Card(Node& parent, std::string name, float width);
 /// A dimmed cover that takes every touch.

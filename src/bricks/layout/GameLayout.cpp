@@ -64,6 +64,7 @@ BricksGameController& BuildGame(const GamePreset& preset, Node& parent, const Ga
                                                                      .columnTemplate = ColumnTemplate(),
                                                                      .landingSfx = parts.landingSfx,
                                                                      .mergingSfx = parts.mergingSfx,
+                                                                     .moveSfx = parts.moveSfx,
                                                                      .coinVFX = CoinEffectTemplate()});
 }
 

@@ -12,6 +12,7 @@ struct GameParts {
     float previewSize = 100;
     PlaySfx* landingSfx = nullptr;
     PlaySfx* mergingSfx = nullptr;
+    PlaySfx* moveSfx = nullptr;
     /// The room that the field has at full size.
     Vec2 area;
     /// Where the field goes while the theme panel is open: its centre's rise, and its scale.

@@ -47,6 +47,7 @@ void ThemePreview::UpdateTheme() {
         view.ads->SetColor(theme->text);
         view.ads->SetActive(locked && theme->price.type == PriceType::Ads);
     }
+    if (view.coins) view.coins->SetActive(locked && theme->price.type == PriceType::Coins);
     for (Node* mark : view.checkMarks) mark->SetActive(themes.CurrentTheme() == theme);
 }
 

@@ -20,6 +20,8 @@ public:
         std::vector<Image*> background;
         Text* price = nullptr;
         Image* ads = nullptr;
+        /// Shown beside the price of a theme that costs coins.
+        Node* coins = nullptr;
         std::vector<Node*> checkMarks;
     };
 
