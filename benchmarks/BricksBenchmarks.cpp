@@ -8,6 +8,7 @@
 #include "bricks/state/UserProgress.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 #include "support/Playing.h"
 
 namespace {
@@ -52,19 +53,27 @@ void LoadChain(AppDriver& app) {
     app.WaitUntil([] { return Game()->IsAnimating(); });
 }
 
-/// One frame while bricks travel, merge, pop and fall, drawn at 540x960.
-void FrameDuringMergeChain(benchmark::State& state) {
+/// One frame while bricks travel, merge, pop and fall, drawn at 540x960: as the game draws it, and with the whole
+/// screen painted again.
+void FrameDuringMergeChain(benchmark::State& state, bool repaintAll) {
     AppDriver app;
     EnterBricks(app);
     LoadChain(app);
+    long chains = 1;
     for (auto _ : state) {
-        if (!Game()->IsAnimating()) LoadChain(app);
+        if (!Game()->IsAnimating()) {
+            LoadChain(app);
+            ++chains;
+        }
+        if (repaintAll) Engine::Current().GetCanvas().RepaintAll();
         const auto start = std::chrono::steady_clock::now();
         RunFrame();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    state.counters["frames_per_chain"] = static_cast<double>(state.iterations()) / static_cast<double>(chains);
 }
-BENCHMARK(FrameDuringMergeChain)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameDuringMergeChain, as_drawn, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameDuringMergeChain, repainted, true)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// What a fall step writes: the game's state, into the preferences file that the puzzle app shares.
 void SaveAtAFallStep(benchmark::State& state) {
