@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "bricks/game/BaseGameController.h"
 #include "bricks/game/WaveAlgorithm.h"
 #include "bricks/state/UserProgress.h"
 #include "bricks/theme/ThemeController.h"
@@ -99,14 +100,7 @@ TEST_F(BricksState, AreasAndPathsFollowLikeNeighboursAboveBelowLeftRight) {
         {"an end that fails the test", {"Se"}, {{0, 0}}, {}},
     };
     const auto adjacent = [](int columns, int rows) {
-        return [=](Cell cell) {
-            std::vector<Cell> cells;
-            if (cell.y + 1 < rows) cells.push_back({cell.x, cell.y + 1});
-            if (cell.y >= 1) cells.push_back({cell.x, cell.y - 1});
-            if (cell.x >= 1) cells.push_back({cell.x - 1, cell.y});
-            if (cell.x + 1 < columns) cells.push_back({cell.x + 1, cell.y});
-            return cells;
-        };
+        return [=](Cell cell) { return BaseGameController::AdjacentCells(cell, columns, rows); };
     };
     for (const SearchCase& search : cases) {
         const int rows = static_cast<int>(search.rows.size());

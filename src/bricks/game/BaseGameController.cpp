@@ -15,9 +15,13 @@ BaseGameController::BaseGameController(View base)
     : base(std::move(base)),
       field(this->base.bricksCount.x, std::vector<NumberedBrick*>(this->base.bricksCount.y, nullptr)) {}
 
+// The bounds are the grid's own.
 std::vector<Cell> BaseGameController::GetAdjacentCoords(Cell coords) const {
     const int columns = static_cast<int>(field.size());
-    const int rows = columns > 0 ? static_cast<int>(field.front().size()) : 0;
+    return AdjacentCells(coords, columns, columns > 0 ? static_cast<int>(field.front().size()) : 0);
+}
+
+std::vector<Cell> BaseGameController::AdjacentCells(Cell coords, int columns, int rows) {
     std::vector<Cell> cells;
     if (coords.y + 1 < rows) cells.push_back({coords.x, coords.y + 1});
     if (coords.y >= 1) cells.push_back({coords.x, coords.y - 1});

@@ -39,6 +39,8 @@ public:
 
     /// The side neighbours inside the grid: above, below, left, right.
     virtual std::vector<Cell> GetAdjacentCoords(Cell coords) const;
+    /// The same for any grid of that size.
+    static std::vector<Cell> AdjacentCells(Cell coords, int columns, int rows);
     /// The anchored position of a brick in the cell, from the field's lower left corner.
     virtual Vec2 GetBrickPosition(Vec2 coords) const;
     Vec2 GetBrickPosition(Cell cell) const { return GetBrickPosition(Vec2{float(cell.x), float(cell.y)}); }

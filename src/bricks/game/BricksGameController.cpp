@@ -120,12 +120,17 @@ void BricksGameController::SubscribeInput() {
     input.Move.Subscribe(*this, &BricksGameController::OnTapMove);
 }
 
-void BricksGameController::OnDestroy() {
+// A game that is put away hears no more commands, even before it is gone.
+void BricksGameController::OnDisable() {
     InputController::Events& input = InputController::Commands();
     for (Event<>* command : {&input.Left, &input.Right, &input.Down, &input.Drop, &input.Press}) {
         command->Unsubscribe(*this);
     }
     input.Move.Unsubscribe(*this);
+    if (nextBrick) nextBrick->GetNode().SetActive(false);
+}
+
+void BricksGameController::OnDestroy() {
     // The preview stands outside the game's own node.
     if (nextBrick) nextBrick->GetNode().Destroy();
 }

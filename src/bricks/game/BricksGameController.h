@@ -90,6 +90,7 @@ private:
 
     void OnFirstFrame() override;
     void OnUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void SubscribeInput();
