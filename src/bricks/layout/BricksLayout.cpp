@@ -286,7 +286,6 @@ void BuildNewBest(Screen& screen) {
 }  // namespace
 
 void BuildBricksScene(Node& root) {
-    const float height = Engine::Current().CanvasSize().y;
     Screen screen{root, {}, {}};
     BuildBackground(root);
     BuildTopBar(screen);
@@ -294,12 +293,7 @@ void BuildBricksScene(Node& root) {
     BuildScores(screen);
 
     Node& area = root.AddChild("game_area").Stretch({kit::MARGIN, kit::MARGIN, FIELD_TOP, FIELD_BOTTOM});
-    screen.parts.area = {1080 - 2 * kit::MARGIN, height - FIELD_TOP - FIELD_BOTTOM};
-    // While the theme panel is open, the field shrinks into the room above it.
-    const float smallTop = height - FIELD_TOP;
-    const float smallBottom = GameSelector::MINIMIZED_TOGGLE_Y + 90;
-    screen.parts.smallScale = std::min(0.56f, (smallTop - smallBottom) / screen.parts.area.y);
-    screen.parts.smallRise = (smallTop + smallBottom) / 2 - (height - FIELD_TOP + FIELD_BOTTOM) / 2;
+    screen.parts.smallFloor = GameSelector::MINIMIZED_TOGGLE_Y + 90 - FIELD_BOTTOM;
     screen.parts.landingSfx = &Sound(root, "bricks-land", 0.92f, 1.08f);
     screen.parts.mergingSfx = &Sound(root, "bricks-merge", 0.95f, 1.1f);
     screen.parts.moveSfx = &Sound(root, "bricks-move", 0.96f, 1.04f);

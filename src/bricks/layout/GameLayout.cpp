@@ -34,7 +34,8 @@ void AddLayout(Animator& animator, std::string_view trigger, float scale, float 
 
 BricksGameController& BuildGame(const GamePreset& preset, Node& parent, const GameParts& parts) {
     Node& game = parent.AddChild("game");
-    const Vec2 room = parts.area - Vec2{2 * FRAME, 2 * FRAME};
+    const Vec2 area = parent.Size();
+    const Vec2 room = area - Vec2{2 * FRAME, 2 * FRAME};
     const float cell = std::floor(std::min(room.x / float(preset.columns), room.y / float(preset.rows)));
     const Vec2 fieldSize{cell * float(preset.columns), cell * float(preset.rows)};
 
@@ -50,7 +51,8 @@ BricksGameController& BuildGame(const GamePreset& preset, Node& parent, const Ga
     Animator& animator = game.Add<Animator>();
     AddLayout(animator, GameSelector::BigField, 1, 0);
     AddLayout(animator, GameSelector::MiddleField, MIDDLE_SCALE, 0);
-    AddLayout(animator, GameSelector::SmallField, parts.smallScale, parts.smallRise);
+    const float smallScale = std::min(parts.smallScale, (area.y - parts.smallFloor) / area.y);
+    AddLayout(animator, GameSelector::SmallField, smallScale, parts.smallFloor / 2);
 
     return game.Add<BricksGameController>(BaseGameController::View{.bricksCount = {preset.columns, preset.rows},
                                                                    .fieldTransform = &field,

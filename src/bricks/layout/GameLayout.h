@@ -13,14 +13,13 @@ struct GameParts {
     PlaySfx* landingSfx = nullptr;
     PlaySfx* mergingSfx = nullptr;
     PlaySfx* moveSfx = nullptr;
-    /// The room that the field has at full size.
-    Vec2 area;
-    /// Where the field goes while the theme panel is open: its centre's rise, and its scale.
-    float smallRise = 0;
-    float smallScale = 0.5f;
+    /// While the theme panel is open, the field shrinks into the part of its room above this height, at most to this
+    /// scale.
+    float smallFloor = 0;
+    float smallScale = 0.56f;
 };
 
-/// A preset's game, its field as large as the area allows, under the parent.
+/// A preset's game, its field as large as the parent allows.
 BricksGameController& BuildGame(const GamePreset& preset, Node& parent, const GameParts& parts);
 
 }  // namespace Pellorin::Bricks

@@ -21,6 +21,7 @@ namespace Pellorin::Bricks {
 GameSelector::GameSelector(View view) : view(std::move(view)) {}
 
 void GameSelector::OnCreate() {
+    canvasSize = Engine::Current().CanvasSize();
     const std::string& saved = UserProgress::Current().CurrentGameId();
     const auto found = std::ranges::find(view.gamePresets, saved, &GamePreset::name);
     currentGameIndex = found == view.gamePresets.end() ? 0 : static_cast<int>(found - view.gamePresets.begin());
@@ -28,6 +29,14 @@ void GameSelector::OnCreate() {
     if (view.next) view.next->onClick.Subscribe(*this, &GameSelector::OnNextClick);
     if (view.previous) view.previous->onClick.Subscribe(*this, &GameSelector::OnPreviousClick);
     if (view.monetizeButton) view.monetizeButton->PurchaseComplete.Subscribe(*this, &GameSelector::OnGamePurchased);
+}
+
+void GameSelector::OnResized() {
+    const Vec2 size = Engine::Current().CanvasSize();
+    if (std::exchange(canvasSize, size) == size) return;
+    const bool minimized = !view.toggles.empty() && view.toggles.front()->IsOn();
+    UpdateCurrentGame();
+    if (minimized) MinimizeCurrentGame(true);
 }
 
 void GameSelector::OnUpdate() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bricks/state/GamePreset.h"
+#include "engine/Geometry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -67,12 +68,15 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    /// A new size of the screen gets a field made for it.
+    void OnResized() override;
     void PlaceToggles(float y);
     void SetFieldLayout(std::string_view trigger);
 
     View view;
     int currentGameIndex = 0;
     Handle<BaseGameController> currentGame;
+    Vec2 canvasSize;
 };
 
 }  // namespace Pellorin::Bricks
