@@ -15,8 +15,8 @@
 namespace {
 
 using Pellorin::Bricks::UserProgress;
-using testing::Each;
-using testing::ElementsAreArray;
+using testing::Contains;
+using testing::IsEmpty;
 
 class BricksPlay : public BricksTest {
 protected:
@@ -190,6 +190,27 @@ TEST_F(BricksPlay, PassingTheBestBrickShowsItOnceWithAnInterstitial) {
     Tap("confirm");
     EXPECT_FALSE(Game().PopupShow());
     EXPECT_FALSE(IsVisible("confirm"));
+}
+
+TEST_F(BricksPlay, TheSoundSwitchSilencesTheGameAndIsKept) {
+    EnterBricks();
+    EXPECT_FALSE(Machine().preferences.HasKey("Sfx"));
+    PlayedSounds().clear();
+    DropAndSettle();
+    EXPECT_THAT(PlayedSounds(), Contains("bricks-land"));
+    Tap("sound");
+    EXPECT_EQ(Machine().preferences.GetInt("Sfx"), 0);
+    PlayedSounds().clear();
+    DropAndSettle();
+    EXPECT_THAT(PlayedSounds(), IsEmpty());
+    Quit();
+    Playing::LaunchPastFirstRun(*this);
+    Tap("bricks");
+    WaitUntil([this] { return SceneName() == "Game"; });
+    PlayedSounds().clear();
+    Wait(0.2);
+    DropAndSettle();
+    EXPECT_THAT(PlayedSounds(), IsEmpty());
 }
 
 }  // namespace
