@@ -45,7 +45,7 @@ protected:
 TEST_F(BricksUnlock, AGameIsBoughtWithCoinsEarnedByAds) {
     EnterBricks();
     Tap("next_game");
-    EXPECT_EQ(TextOf("game_title"), "Grand");
+    EXPECT_EQ(TextOf("game_title"), "Grand  6×8");
     EXPECT_EQ(TextOf("price_value"), "250");
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(IsVisible("buy"));
@@ -65,7 +65,7 @@ TEST_F(BricksUnlock, AGameIsBoughtWithCoinsEarnedByAds) {
 TEST_F(BricksUnlock, AGameIsUnlockedByWatchingItsAds) {
     EnterBricks();
     Tap("previous_game");
-    EXPECT_EQ(TextOf("game_title"), "Mini");
+    EXPECT_EQ(TextOf("game_title"), "Mini  4×6");
     for (const char* left : {"3", "2", "1"}) {
         EXPECT_EQ(TextOf("price_value"), left);
         WatchAd("watch_ads");

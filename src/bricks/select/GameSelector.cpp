@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "bricks/game/BaseGameController.h"
 #include "bricks/select/MonetizeButton.h"
 #include "bricks/select/PriceLabel.h"
@@ -17,6 +19,12 @@
 #include "framework/shell/AjustPositon.h"
 
 namespace Pellorin::Bricks {
+
+namespace {
+
+constexpr int SIZE_FONT = 40;
+
+}  // namespace
 
 GameSelector::GameSelector(View view) : view(std::move(view)) {}
 
@@ -71,7 +79,9 @@ void GameSelector::UpdateCurrentGame() {
     if (view.title) {
         std::string key = "BRICKS_GAME_" + preset.name;
         std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::toupper(letter); });
-        view.title->SetText(LocalizationManager::GetInstance().GetValue(key));
+        // The name, and the size of the field in smaller type.
+        view.title->SetText(fmt::format("{}  <size={}>{}×{}</size>", LocalizationManager::GetInstance().GetValue(key),
+                                        SIZE_FONT, preset.columns, preset.rows));
     }
     if (view.gameOver) view.gameOver->SetActive(false);
 
