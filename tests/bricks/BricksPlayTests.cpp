@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "bricks/BricksTest.h"
+#include "bricks/game/NumberedBrick.h"
+#include "bricks/state/UserProgress.h"
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
+#include "platform/Json.h"
+#include "platform/Platform.h"
+#include "support/Playing.h"
+
+namespace {
+
+using Pellorin::Bricks::UserProgress;
+using testing::Contains;
+using testing::IsEmpty;
+
+class BricksPlay : public BricksTest {
+protected:
+    /// Every brick but the falling one stands on the floor or on another brick, the grid and the screen agree, and
+    /// the saved field is the shown one.
+    void ExpectSettled(int landing) {
+        const Controller& game = Game();
+        const Cell size = game.BricksCount();
+        for (int x = 0; x < size.x; ++x) {
+            for (int y = 1; y < size.y; ++y) {
+                const bool falling = !game.IsOver() && Cell{x, y} == game.CurrentBrick();
+                if (game.BrickAt({x, y}) && !falling) {
+                    EXPECT_TRUE(game.BrickAt({x, y - 1})) << "landing " << landing << ": hangs at " << x << "," << y;
+                }
+            }
+        }
+        const std::vector<int> shown = ShownField();
+        EXPECT_EQ(shown, game.FieldNumbers()) << "landing " << landing;
+        EXPECT_EQ(SavedField(game.GameId()), shown) << "landing " << landing;
+    }
+};
+
+TEST_F(BricksPlay, LongRandomGamesLeaveNoBrickHangingOrLostAndSaveWhatIsShown) {
+    constexpr int LANDINGS = 300;
+    EnterBricks();
+    int games = 1;
+    int bestBricks = 0;
+    for (int landing = 0; landing < LANDINGS; ++landing) {
+        if (Game().IsOver()) {
+            Tap("play_again");
+            WaitUntil([this] { return Selector().CurrentGame() && !Game().IsOver(); });
+            Wait(0.1);
+            ++games;
+        }
+        const int column = Machine().random.Range(0, Game().BricksCount().x);
+        switch (Machine().random.Range(0, 3)) {
+            case 0: TapColumn(column); break;
+            case 1:
+                PressKey(Machine().random.Range(0, 2) == 0 ? platform::Key::Left : platform::Key::Right);
+                PressKey(platform::Key::Down);
+                break;
+            default: Wait(Machine().random.Range(0.f, 0.6f)); break;
+        }
+        WaitUntilSteerable();
+        if (HasFailure()) return;
+        ExpectSettled(landing);
+        while (IsVisible("ad_continue")) Tap("ad_continue");
+        if (IsVisible("confirm")) {
+            Tap("confirm");
+            ++bestBricks;
+        }
+    }
+    EXPECT_GT(games, 1);
+    EXPECT_GT(bestBricks, 0);
+}
+
+TEST_F(BricksPlay, TheDownArrowDropsAtOnceButATouchFromTheMergesDoesNot) {
+    EnterBricks();
+    const int top = Game().BricksCount().y - 1;
+    PressKey(platform::Key::Down);
+    EXPECT_TRUE(Game().IsFalling() || Game().CurrentBrick().y < top);
+    WaitUntilSteerable();
+
+    // A touch that begins while the landed brick settles, and ends once the next brick has entered.
+    PressKey(platform::Key::Down);
+    WaitUntil([this] { return Game().IsAnimating(); });
+    const Vec2 point = ColumnPoint(0);
+    PointerDownAt(point);
+    WaitUntilSteerable();
+    const Cell entered = Game().CurrentBrick();
+    PointerUpAt(point);
+    Wait(0.1);
+    EXPECT_FALSE(Game().IsFalling());
+    EXPECT_EQ(Game().CurrentBrick(), entered);
+
+    // A touch of its own drops it.
+    TapColumn(Game().CurrentBrick().x);
+    EXPECT_TRUE(Game().IsFalling());
+}
+
+TEST_F(BricksPlay, ASavedGameThatCannotGoOnStartsAnewAndKeepsTheTopScore) {
+    const std::string good = R"({"score":40,"topScore":120,"field":[2,0,0,0,0,0,0, 4,0,0,0,0,0,0, 8,0,0,0,0,0,4,)"
+                             R"( 16,0,0,0,0,0,0, 32,0,0,0,0,0,0],"isGameOver":false,"themeId":"classic_midnight",)"
+                             R"("currentBrick":{"x":2,"y":6},"nextBrick":8})";
+    const std::vector<std::pair<std::string, std::string>> broken{
+        {"wrong length", R"({"topScore":120,"field":[2,4],"currentBrick":{"x":0,"y":0},"nextBrick":2})"},
+        {"falling brick outside", R"({"topScore":120,"field":[2,0,0,0,0,0,0, 4,0,0,0,0,0,0, 8,0,0,0,0,0,4,)"
+                                  R"( 16,0,0,0,0,0,0, 32,0,0,0,0,0,0],"currentBrick":{"x":7,"y":6},"nextBrick":8})"},
+        {"falling brick on an empty cell", R"({"topScore":120,"field":[2,0,0,0,0,0,0, 4,0,0,0,0,0,0,)"
+                                           R"( 8,0,0,0,0,0,4, 16,0,0,0,0,0,0, 32,0,0,0,0,0,0],)"
+                                           R"("currentBrick":{"x":1,"y":6},"nextBrick":8})"},
+        {"not a power of two", R"({"topScore":120,"field":[3,0,0,0,0,0,0, 4,0,0,0,0,0,0, 8,0,0,0,0,0,4,)"
+                               R"( 16,0,0,0,0,0,0, 32,0,0,0,0,0,0],"currentBrick":{"x":2,"y":6},"nextBrick":8})"},
+        {"next brick of 0", R"({"topScore":120,"field":[2,0,0,0,0,0,0, 4,0,0,0,0,0,0, 8,0,0,0,0,0,4,)"
+                            R"( 16,0,0,0,0,0,0, 32,0,0,0,0,0,0],"currentBrick":{"x":2,"y":6},"nextBrick":0})"},
+    };
+    Playing::LaunchPastFirstRun(*this);
+    WriteState("classic", good);
+    EnterBricks();
+    EXPECT_EQ(Game().FieldNumbers()[20], 4);
+    EXPECT_EQ(TextOf("score_value"), "40");
+    EXPECT_EQ(TextOf("best_value"), "120");
+    for (const auto& [problem, text] : broken) {
+        Quit();
+        Playing::LaunchPastFirstRun(*this);
+        WriteState("classic", text);
+        EnterBricks();
+        EXPECT_EQ(TextOf("score_value"), "0") << problem;
+        EXPECT_EQ(TextOf("best_value"), "120") << problem;
+        EXPECT_EQ(Game().CurrentBrick(), (Cell{2, 6})) << problem;
+    }
+}
+
+TEST_F(BricksPlay, LeavingKeepsTheGameAndThePuzzleAppRunsOn) {
+    EnterBricks();
+    for (int drop = 0; drop < 3; ++drop) DropAndSettle();
+    Tap("pause");
+    const std::vector<int> field = Game().FieldNumbers();
+    const std::string score = TextOf("score_value");
+    Tap("home");
+    WaitUntil([this] { return SceneName() == "Main"; });
+    EXPECT_EQ(Time::Scale(), 1);
+    Wait(0.5);
+    EXPECT_TRUE(IsTappable("new_game"));
+    Playing::StartGame(*this, "easy");
+    Playing::WaitUntilPlaying(*this);
+    Playing::Enter(*this, Playing::UnsolvedCells().front(), 1);
+    Back();
+    Wait(1);
+
+    Tap("bricks");
+    WaitUntil([this] { return SceneName() == "Game" && Selector().CurrentGame(); });
+    Wait(0.1);
+    EXPECT_EQ(Game().FieldNumbers(), field);
+    EXPECT_EQ(TextOf("score_value"), score);
+    Back();
+    WaitUntil([this] { return SceneName() == "Main"; });
+    EXPECT_TRUE(IsTappable("continue"));
+}
+
+TEST_F(BricksPlay, RestartStartsAFreshGameAndKeepsTheBest) {
+    Playing::LaunchPastFirstRun(*this);
+    WriteState("classic", R"({"score":40,"topScore":120,"field":[2,0,0,0,0,0,0, 4,0,0,0,0,0,0, 8,0,0,0,0,0,4,)"
+                          R"( 16,0,0,0,0,0,0, 32,0,0,0,0,0,0],"currentBrick":{"x":2,"y":6},"nextBrick":8})");
+    Machine().preferences.SetInt(UserProgress::PRE_MAX_KEY, 1024);
+    EnterBricks();
+    Tap("restart");
+    WaitUntil([this] { return Selector().CurrentGame() && Game().FieldNumbers()[20] == 0; });
+    EXPECT_EQ(TextOf("score_value"), "0");
+    EXPECT_EQ(TextOf("best_value"), "120");
+    EXPECT_EQ(Machine().preferences.GetInt(UserProgress::PRE_MAX_KEY), 256);
+}
+
+TEST_F(BricksPlay, PassingTheBestBrickShowsItOnceWithAnInterstitial) {
+    Playing::LaunchPastFirstRun(*this);
+    WriteState("classic", R"({"score":0,"topScore":0,"field":[2,0,0,0,0,0,0, 4,0,0,0,0,0,0, 256,0,0,0,0,0,256,)"
+                          R"( 16,0,0,0,0,0,0, 32,0,0,0,0,0,0],"currentBrick":{"x":2,"y":6},"nextBrick":2})");
+    EnterBricks();
+    DropAndSettle();
+    EXPECT_EQ(Game().FieldNumbers()[14], 512);
+    EXPECT_TRUE(Game().PopupShow());
+    EXPECT_TRUE(IsVisible("ad_continue"));
+    Tap("ad_continue");
+    Wait(0.5);
+    const auto bricks = Elements([](const Element& element) { return element.name == "number"; });
+    EXPECT_TRUE(std::ranges::any_of(bricks, [](const Element& brick) { return brick.text == "1024"; }));
+    EXPECT_EQ(Machine().preferences.GetInt(UserProgress::PRE_MAX_KEY), 512);
+    const Cell waiting = Game().CurrentBrick();
+    Wait(2);
+    EXPECT_EQ(Game().CurrentBrick(), waiting);
+    Tap("confirm");
+    EXPECT_FALSE(Game().PopupShow());
+    EXPECT_FALSE(IsVisible("confirm"));
+}
+
+TEST_F(BricksPlay, TheSoundSwitchSilencesTheGameAndIsKept) {
+    EnterBricks();
+    EXPECT_FALSE(Machine().preferences.HasKey("Sfx"));
+    PlayedSounds().clear();
+    DropAndSettle();
+    EXPECT_THAT(PlayedSounds(), Contains("bricks-land"));
+    Tap("sound");
+    EXPECT_EQ(Machine().preferences.GetInt("Sfx"), 0);
+    PlayedSounds().clear();
+    DropAndSettle();
+    EXPECT_THAT(PlayedSounds(), IsEmpty());
+    Quit();
+    Playing::LaunchPastFirstRun(*this);
+    Tap("bricks");
+    WaitUntil([this] { return SceneName() == "Game"; });
+    PlayedSounds().clear();
+    Wait(0.2);
+    DropAndSettle();
+    EXPECT_THAT(PlayedSounds(), IsEmpty());
+}
+
+}  // namespace
