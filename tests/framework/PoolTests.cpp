@@ -1,6 +1,8 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/pool/ClickableListItem.h"
 #include "framework/pool/ObjectPool.h"
+#include "framework/pool/ObjectSpawner.h"
 #include "support/EngineTest.h"
 
 using namespace Pellorin;
@@ -44,6 +46,31 @@ TEST_F(PoolTest, AnItemHiddenByItsGroupTakesTapsOnlyWhileItIsOut) {
     Tap({500, 500});
     EXPECT_EQ(taps, std::vector{4});
     EXPECT_TRUE(item.GetNode().ActiveSelf());
+}
+
+/// Fades in as it comes out, and out again after a while.
+struct Spark final : SpawnObject {
+    void Spawned() override {
+        ++spawns;
+        FadeIn(0.2f);
+        Invoke(0.3f, [this] { FadeOut(0.2f); });
+    }
+    int spawns = 0;
+};
+
+TEST_F(PoolTest, ASpawnerPutsOutOneAtOnceAndThenOneARoundReusingThoseThatFaded) {
+    Node& spawner = Scene().AddChild("spawner");
+    spawner.Add<ObjectSpawner>([](Node& parent) -> SpawnObject& { return parent.AddChild("spark").Add<Spark>(); },
+                               0.4f);
+    Frame();
+    ASSERT_EQ(spawner.ChildCount(), 1);
+    Wait(0.1f);
+    EXPECT_GT(spawner.Child(0).Get<CanvasGroup>()->Alpha(), 0.3f);
+    Wait(2);
+    EXPECT_EQ(spawner.ChildCount(), 2);
+    int spawns = 0;
+    for (int index = 0; index < spawner.ChildCount(); ++index) spawns += spawner.Child(index).Get<Spark>()->spawns;
+    EXPECT_EQ(spawns, 6);
 }
 
 }  // namespace

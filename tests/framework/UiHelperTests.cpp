@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "framework/UIElementBase.h"
 #include "framework/helpers/BgGradientMult.h"
 #include "framework/helpers/ParticleAutoRelease.h"
 #include "framework/helpers/ShareImageChioce.h"
@@ -53,6 +56,37 @@ TEST_F(UiHelperTest, TheMainEditionGetsTheFirstPictures) {
     EXPECT_EQ(logo.GetSprite().path, "icons/back");
     EXPECT_EQ(badge.GetSprite().path, "icons/book");
     EXPECT_LT(node.Size().x, Scene().Size().x);
+}
+
+TEST_F(UiHelperTest, EachEffectSwingsAndComesBackAndAnotherRunReplacesIt) {
+    auto& element = node.Add<Pellorin::UIElementBase>();
+    element.Shake(0, 0.1f, 30, 3);
+    element.Pulse({1, 1}, 1.5f, 0.2f, 2);
+    element.Twist(10, 0.1f, 2);
+    std::vector<float> xs, scales, angles;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame();
+        xs.push_back(node.Position().x);
+        scales.push_back(node.Scale().y);
+        angles.push_back(node.Rotation());
+    }
+    const auto expectRange = [](const std::vector<float>& values, float low, float high) {
+        const auto [min, max] = std::ranges::minmax(values);
+        EXPECT_NEAR(min, low, 1e-4f);
+        EXPECT_NEAR(max, high, 1e-4f);
+    };
+    expectRange(xs, -30, 30);
+    expectRange(scales, 1, 1.5f);
+    expectRange(angles, -10, 10);
+    EXPECT_NEAR(node.Position().x, 0, 1e-4f);
+    EXPECT_NEAR(node.Scale().x, 1, 1e-4f);
+    EXPECT_NEAR(node.Rotation(), -10, 1e-4f);
+
+    element.Shake(0, 0.1f, 30, 3);
+    Wait(0.05f);
+    element.Shake(100, 0.1f, 30, 1);
+    Wait(1);
+    EXPECT_NEAR(node.Position().x, 100, 1e-4f);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "framework/SingletonAsset.h"
 #include "framework/Utilities.h"
 #include "framework/save/SaveableObject.h"
 #include "framework/utilities/FileUtilities.h"
 #include "framework/utilities/General.h"
+#include "framework/utilities/SceneUtilities.h"
 #include "framework/utilities/Screenshots.h"
 #include "platform/Files.h"
 #include "support/EngineTest.h"
@@ -57,6 +59,22 @@ TEST_F(UtilitiesTest, ASettingsAssetThatIsMissingIsMadeEmptyOnce) {
     };
     EXPECT_EQ(Unshipped::Instance(), Unshipped::Instance());
     EXPECT_EQ(log.Count("Creating the asset Unshipped"), 1);
+}
+
+TEST_F(UtilitiesTest, GridCellsFillTheirRoomAndAPointCrossesToAnotherParent) {
+    Node& board = Scene().AddChild("board").Place(Anchor::BottomLeft, {}, {1000, 500});
+    GridLayout& grid = board.Add<GridLayout>(GridOptions{.count = 3, .gap = {20, 10}, .padding = Insets::All(10)});
+    SetGridCellSize(grid);
+    EXPECT_NEAR(grid.Options().cellSize.x, (1000 - 2 * 20 - 20) / 3.f, 1e-3f);
+    grid.SetOptions({.count = 2, .gap = {20, 10}, .padding = Insets::All(5), .fixed = GridOptions::Fixed::Rows});
+    SetGridCellSize(grid);
+    EXPECT_EQ(grid.Options().cellSize, (Vec2{240, 240}));
+
+    Node& holder = Scene().AddChild("holder").Place(Anchor::BottomLeft, {200, 100}, {500, 500});
+    Node& from = holder.AddChild("from").Place(Anchor::BottomLeft, {100, 100}, {10, 10});
+    Node& to = Scene().AddChild("to").Place(Anchor::BottomLeft, {100, 100}, {10, 10}).SetScale(2);
+    Frame();
+    EXPECT_EQ(SwitchToRect(from, to), (Vec2{100, 50}));
 }
 
 TEST(GeneralUtilitiesTest, TextsNumbersAndLists) {

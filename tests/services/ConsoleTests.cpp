@@ -1,5 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "platform/Config.h"
+#include "platform/Errors.h"
 #include "platform/Platform.h"
 #include "services/ads/facade/AdFramework.h"
 #include "services/ads/facade/MobileAdsSettings.h"
@@ -41,6 +46,16 @@ TEST_F(Console, IsSilentUntilSwitchedOnAndThenShowsLinesAndExceptions) {
     Engine::Current().onException.Raise("thrown");
     Wait(0.1);
     EXPECT_EQ(TextOf("console_line"), "[Test] heard\nthrown");
+    const auto* lines = Engine::Current().SceneRoot().Find("console_line")->Get<Text>();
+    EXPECT_EQ(lines->GetText(), "<color=#ffc069ff>[Test] heard</color>\n<color=#ff8589ff>thrown</color>");
+}
+
+TEST_F(Console, RefusesAColourThatItCannotRead) {
+    const Config config = Config::Parse(
+        R"({"enableDebugging": true, "enableTextColor": true, "warningColor": "orange", "errorColor": "#ff0000"})",
+        "config/console.json");
+    EXPECT_THAT([&] { LoadConsoleSettings(config); },
+                testing::ThrowsMessage<platform::FatalError>(testing::HasSubstr("config/console.json: warningColor")));
 }
 
 TEST_F(Console, FollowsTheAdFrameworkThroughItsStartAndARetry) {

@@ -3,6 +3,7 @@
 #include "framework/utilities/ExternalAndroid.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
+#include "services/share/QuorvelNativeShare.h"
 #include "services/share/ShareHelper.h"
 #include "support/AppTest.h"
 
@@ -29,6 +30,12 @@ TEST_F(Sharing, TheSheetOffersThePictureThatWasWrittenLast) {
     ShareHelper::Share("Unused", "Hello", "sub");
     TapWhenReady("share_copy");
     EXPECT_EQ(desktop.clipboard, "Hello");
+    Tap("share_close");
+
+    QuorvelNativeShare::Instance()->NativeShare("Hello again");
+    EXPECT_EQ(QuorvelNativeShare::Instance(), QuorvelNativeShare::Instance());
+    TapWhenReady("share_copy");
+    EXPECT_EQ(desktop.clipboard, "Hello again");
 }
 
 TEST_F(Sharing, WhatCannotBeDoneReachesTheCaller) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/theme/ThemeColor.h"
 #include "platform/Config.h"
 #include "platform/Json.h"
 
@@ -18,12 +19,6 @@ Config Resolve(const Config& colors, Config entry) {
         entry = colors[entry.String()];
     }
     return entry;
-}
-
-Color ReadColor(const Config& value) {
-    const auto color = Color::Parse(value.String());
-    if (!color) value.Fail("must be a colour written as #rrggbb or #rrggbbaa");
-    return *color;
 }
 
 }  // namespace

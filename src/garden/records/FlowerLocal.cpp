@@ -46,5 +46,7 @@ FlowerLocal::Texts FlowerLocal::AllIn(std::string_view language, std::string_vie
 }
 
 std::string FlowerLocal::LangIn(std::string_view language, FlowerType type, FlowerColor color) {
-    return TextsOf(language)[MeaningKey(type, color)];
+    // A sunflower means the same in any colour; its text is kept under the one colour in which it grows.
+    const FlowerColor keyColor = type == FlowerType::Sunflower ? FlowerColor::yellow : color;
+    return TextsOf(language)[MeaningKey(type, keyColor)];
 }

@@ -17,7 +17,8 @@ public:
     /// What the type means in that colour.
     static std::string GetFlowerLang(FlowerType flowerType, FlowerColor flowerColor);
 
-    // The same in one language whatever the player's, read from its file at each call. A missing text is empty.
+    // The same in one language whatever the player's, read from its file at each call. A missing text is empty, and
+    // a sunflower has one meaning whatever its colour.
     static Texts CN_NAMES() { return AllIn("Chinese", "_name"); }
     static Texts EN_NAMES() { return AllIn("English", "_name"); }
     static Texts JP_NAMES() { return AllIn("Japanese", "_name"); }

@@ -81,8 +81,8 @@ void GameDebugManager::OnTabSelected(int index) {
 void GameDebugManager::Append(Level level, std::string line) {
     if (!view.logText) return;
     if (settings.enableTextColor && level != Level::Info) {
-        line = fmt::format("<color={}>{}</color>", level == Level::Error ? settings.errorColor : settings.warningColor,
-                           line);
+        const Color color = level == Level::Error ? settings.errorColor : settings.warningColor;
+        line = fmt::format("<color=#{}>{}</color>", color.ToHex(), line);
     }
     const std::string& earlier = view.logText->GetText();
     view.logText->SetText(earlier.empty() ? line : earlier + "\n" + line);

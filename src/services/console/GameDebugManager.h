@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Fwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
@@ -19,9 +20,8 @@ public:
     struct Settings {
         bool enableDebugging = false;
         bool enableTextColor = true;
-        /// As "#rrggbb" or "#rrggbbaa".
-        std::string warningColor;
-        std::string errorColor;
+        Color warningColor;
+        Color errorColor;
     };
 
     struct View {

@@ -1,6 +1,7 @@
 #include "services/layout/ConsoleLayout.h"
 
 #include "framework/kit/Kit.h"
+#include "framework/theme/ThemeColor.h"
 #include "platform/Config.h"
 #include "services/console/AdsConsoleItem.h"
 #include "services/console/TabItem.h"
@@ -39,11 +40,14 @@ void BuildHandle(Node& canvas, Node& panel) {
 }  // namespace
 
 GameDebugManager::Settings LoadConsoleSettings() {
-    const Config config = Config::Load("console");
+    return LoadConsoleSettings(Config::Load("console"));
+}
+
+GameDebugManager::Settings LoadConsoleSettings(const Config& config) {
     return {.enableDebugging = config["enableDebugging"].Bool(),
             .enableTextColor = config["enableTextColor"].Bool(),
-            .warningColor = config["warningColor"].String(),
-            .errorColor = config["errorColor"].String()};
+            .warningColor = ReadColor(config["warningColor"]),
+            .errorColor = ReadColor(config["errorColor"])};
 }
 
 void BuildDebugConsole(Node& parent, GameDebugManager::Settings settings) {
