@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/popup/Popup.h"
+#include "garden/records/Flower.h"
+
+/// Pays the reward of a type whose every colour has blossomed. Input: the `FlowerType`.
+class FlowerCollectAllReward final : public Pellorin::Popup {
+public:
+    struct View {
+        /// The hints, then the auto-notes.
+        std::vector<Node*> sudokuBoosters;
+        /// One for each `BoosterType`.
+        std::vector<Node*> flowerBoosters;
+        Text* hintsNum = nullptr;
+        Text* autoNoteNum = nullptr;
+        Text* itemNumTxt = nullptr;
+        Text* growValTxt = nullptr;
+        /// Holds `rewardBtn`, the offer of twice as much.
+        Node* rewardAdButton = nullptr;
+        Node* hintAreaImg = nullptr;
+        Node* autoAreaImg = nullptr;
+        Node* flowerBoosterArea = nullptr;
+        Node* parentOfAminObjs = nullptr;
+        Node* giftGo = nullptr;
+        Node* rewardBtn = nullptr;
+        /// The plain collect.
+        Node* noThxBtn = nullptr;
+    };
+
+    explicit FlowerCollectAllReward(View view) : view(std::move(view)) {}
+
+    void OnCollect();
+    void OnCollect2X();
+
+private:
+    void OnShowing(const Pellorin::PopupData& inData) override;
+
+    void OnRewardAdClosed() { PaySingle(); }
+    void OnRewardAdGranted();
+    void PaySingle();
+    void ShowAmounts();
+    void RewardAnim();
+
+    View view;
+    FlowerType flowerType = FlowerType::Hyacinth;
+    /// Set by the first tap on either button, so that the reward is paid once.
+    bool hasChosen = false;
+};

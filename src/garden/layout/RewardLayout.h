@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Fwd.h"
+#include "engine/render/Sprite.h"
+
+/// The stage of a reward popup: what the player has along the top, the prizes under a light, and a layer for the
+/// copies that fly from one to the other.
+struct RewardScene {
+    Node* prizes = nullptr;
+    Node* light = nullptr;
+    Node* flights = nullptr;
+    Text* hintsNum = nullptr;
+    Text* autoNoteNum = nullptr;
+    Node* hintArea = nullptr;
+    Node* autoArea = nullptr;
+    /// Where garden prizes land.
+    Node* gardenArea = nullptr;
+};
+
+/// One prize: a spot for its pictures, which may take turns, and its amount below.
+struct Prize {
+    Node* spot = nullptr;
+    Text* amount = nullptr;
+};
+
+RewardScene BuildRewardScene(Node& body, const std::string& name);
+Prize AddPrize(const RewardScene& scene, const std::string& name, float size = 200);
+/// A picture that fills the prize's spot.
+Node& AddRewardPicture(const Prize& prize, Sprite sprite);
