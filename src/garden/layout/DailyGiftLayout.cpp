@@ -31,15 +31,14 @@ void BuildDailyGiftPopup(kit::Stage& stage) {
         .parentOfAminObjs = scene.flights,
         .giftGo = scene.light};
 
-    // Each button has a slot, so that the card keeps its size when they go.
-    view.rewardAdButton = &dialog.body.AddChild("ad_offer").PreferHeight(BUTTON_HEIGHT);
+    view.rewardAdButton = &ButtonSlot(dialog.body, "ad_offer");
     AdButton(*view.rewardAdButton, "DAILY_GIFT_EXTRA", Call(dialog.root, &DailyGiftPopup::OnCollectWithAd),
              "daily_gift_extra");
-    Node& collect = dialog.body.AddChild("collect").PreferHeight(BUTTON_HEIGHT);
+    Node& collect = ButtonSlot(dialog.body, "collect");
     view.rewardBtn = &kit::Button(collect, "COLLECT", Call(dialog.root, &DailyGiftPopup::OnCollect),
                                   {.style = ButtonStyle::Collect, .name = "daily_gift_collect"})
                           .GetNode();
-    Node& later = dialog.body.AddChild("later").PreferHeight(BUTTON_HEIGHT);
+    Node& later = ButtonSlot(dialog.body, "later");
     view.noThxBtn = &kit::Button(later, "DAILY_GIFT_LATER", ClosePopup(dialog.root, true),
                                  {.style = ButtonStyle::Secondary, .name = "daily_gift_later"})
                          .GetNode();

@@ -151,12 +151,11 @@ void BuildCollectAllReward(Stage& stage) {
             &AddRewardPicture(boosters, GardenSprites::Booster(static_cast<BoosterType>(type))));
     }
 
-    // Each button has a slot, so that the card keeps its size when they go.
-    view.rewardAdButton = &dialog.body.AddChild("ad_offer").PreferHeight(BUTTON_HEIGHT);
+    view.rewardAdButton = &ButtonSlot(dialog.body, "ad_offer");
     view.rewardBtn = &AdButton(*view.rewardAdButton, "FLOWER_REWARD_DOUBLE",
                                Call(dialog.root, &FlowerCollectAllReward::OnCollect2X), "flower_reward_x2")
                           .GetNode();
-    Node& single = dialog.body.AddChild("single_offer").PreferHeight(BUTTON_HEIGHT);
+    Node& single = ButtonSlot(dialog.body, "single_offer");
     view.noThxBtn = &kit::Button(single, "COLLECT", Call(dialog.root, &FlowerCollectAllReward::OnCollect),
                                  {.style = ButtonStyle::Collect, .name = "flower_reward_collect"})
                          .GetNode();

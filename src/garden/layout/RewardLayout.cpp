@@ -47,3 +47,7 @@ Prize AddPrize(const RewardScene& scene, const std::string& name, float size) {
 Node& AddRewardPicture(const Prize& prize, Sprite sprite) {
     return Art(*prize.spot, std::move(sprite), {}, "prize_picture").GetNode().Stretch();
 }
+
+Node& ButtonSlot(Node& body, std::string name) {
+    return body.AddChild(std::move(name)).PreferHeight(BUTTON_HEIGHT);
+}

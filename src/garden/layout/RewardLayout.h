@@ -27,5 +27,7 @@ struct Prize {
 
 RewardScene BuildRewardScene(Node& body, const std::string& name);
 Prize AddPrize(const RewardScene& scene, const std::string& name, float size = 200);
+/// A slot as high as a button, so that the card keeps its size when the button in it goes.
+Node& ButtonSlot(Node& body, std::string name);
 /// A picture that fills the prize's spot.
 Node& AddRewardPicture(const Prize& prize, Sprite sprite);

@@ -4,6 +4,7 @@
 #include "garden/GardenIds.h"
 #include "garden/GardenSprites.h"
 #include "garden/layout/FlowerChoiceLayout.h"
+#include "garden/layout/RewardLayout.h"
 #include "garden/seeds/FlowerChoiceItem.h"
 #include "garden/seeds/FlowerFragmentsItem.h"
 #include "garden/seeds/FlowerSeedCollectPopup.h"
@@ -50,11 +51,11 @@ void BuildSeedCollectPopup(Stage& stage) {
     Node& duplicate = dialog.body.AddChild("duplicate_note").PreferHeight(110);
     view.duplicateTxt = &Paragraph(duplicate, "SEED_DUPLICATE").GetNode();
 
-    Node& adSlot = dialog.body.AddChild("ad_offer").PreferHeight(BUTTON_HEIGHT);
+    Node& adSlot = ButtonSlot(dialog.body, "ad_offer");
     view.adButton =
         &AdButton(adSlot, "SEED_ONE_MORE", Call(dialog.root, &FlowerSeedCollectPopup::Collectx3), "fragments_one_more")
              .GetNode();
-    Node& collectSlot = dialog.body.AddChild("collect").PreferHeight(BUTTON_HEIGHT);
+    Node& collectSlot = ButtonSlot(dialog.body, "collect");
     view.collectButton = &kit::Button(collectSlot, "COLLECT", Call(dialog.root, &FlowerSeedCollectPopup::Collect),
                                       {.style = ButtonStyle::Collect, .name = "fragments_collect"})
                               .GetNode();
@@ -82,7 +83,7 @@ void BuildSeedSelectPopup(Stage& stage) {
     view.noSeedTips = &Paragraph(list, "NO_SEED_TO_PLANT");
 
     BuildSeedIntro(dialog.body, view);
-    Node& buttons = dialog.body.AddChild("seed_buttons").PreferHeight(BUTTON_HEIGHT);
+    Node& buttons = ButtonSlot(dialog.body, "seed_buttons");
     view.plantBtn = &kit::Button(buttons, "PLANT", Call(dialog.root, &FlowerSeedSelectPopup::OnPlanting),
                                  {.icon = "seed", .name = "seed_plant"})
                          .GetNode();
