@@ -5,11 +5,16 @@
 
 #include "app/HeadlessApp.h"
 #include "engine/Engine.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/popup/PopupManager.h"
+#include "framework/screen/ScreenManager.h"
 #include "garden/FlowerManager.h"
+#include "garden/GardenConfig.h"
 #include "garden/GardenIds.h"
+#include "garden/book/BookPictures.h"
+#include "platform/Platform.h"
 #include "support/AppDriver.h"
 
 namespace {
@@ -42,19 +47,29 @@ void BlossomEverything(FlowerManager& garden) {
     }
 }
 
+/// A visit to the garden that lasts until it has drawn the book's blossoms on another thread.
+void VisitGarden(AppDriver& game) {
+    FlowerManager::Instance()->SetIsFirst(false);
+    Pellorin::ScreenManager::Instance()->Show(GardenIds::SCREEN);
+    game.WaitUntil([] { return RunWide<BookPictures>().IsReady(); }, 3600);
+    Pellorin::PopupManager::Instance()->CloseAllPopup();
+}
+
 ScrollView& BookList() {
     return *Engine::Current().SceneRoot().Find("book_list")->GetInParent<ScrollView>();
 }
 
-/// From the tap that opens the book to the end of its second frame, with nothing rasterised before: a new run for
-/// each opening. The book must be whole by then.
+/// From the tap that opens the book to the end of its second frame, in a new run each time: with nothing rasterised
+/// yet, or after a few seconds in the garden, which draws the book's blossoms on another thread.
 void FlowerBookOpensCold(benchmark::State& state) {
+    const bool visitGarden = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         AppDriver game;
         game.options.size = PHONE;
         game.Launch();
         BlossomEverything(*FlowerManager::Instance());
+        if (visitGarden) VisitGarden(game);
         game.Wait(1);
         state.ResumeTiming();
         Pellorin::PopupManager::Instance()->Show(GardenIds::BOOK);
@@ -65,15 +80,16 @@ void FlowerBookOpensCold(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(FlowerBookOpensCold)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(FlowerBookOpensCold)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-/// One frame of a scroll through the whole book at two screens a second, down and back up. The first pass down
-/// rasterises each picture as it comes into view.
+/// One frame of a scroll through the whole book at two screens a second, down and back up, with or without a visit
+/// to the garden first. Without, the first pass down rasterises each picture as it comes into view.
 void FlowerBookScrollFrame(benchmark::State& state) {
     AppDriver game;
     game.options.size = PHONE;
     game.Launch();
     BlossomEverything(*FlowerManager::Instance());
+    if (state.range(0) != 0) VisitGarden(game);
     Pellorin::PopupManager::Instance()->Show(GardenIds::BOOK);
     game.Wait(1);
     ScrollView& list = BookList();
@@ -92,7 +108,7 @@ void FlowerBookScrollFrame(benchmark::State& state) {
     state.counters["slowest_ms"] = slowest;
     state.counters["screens"] = list.MaxOffset() / 1920.f;
 }
-BENCHMARK(FlowerBookScrollFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(FlowerBookScrollFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -116,5 +132,24 @@ void FlowerBookOpensWarm(benchmark::State& state) {
     }
 }
 BENCHMARK(FlowerBookOpensWarm)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+/// The first rasterisation of each of the collection's blossoms, at the size of a tile of the book on a phone.
+void FlowerBlossomRasterisedCold(benchmark::State& state) {
+    AppDriver game;
+    game.options.size = PHONE;
+    game.Launch();
+    const std::vector<Flower>& flowers = RunWide<GardenConfig>().flowers;
+    std::size_t next = 0;
+    Renderer renderer(Machine().AssetPath("art"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            renderer.Rasterize(FlowerManager::GetBigFlowerSprite(flowers[next++ % flowers.size()]), 70, 117));
+    }
+}
+BENCHMARK(FlowerBlossomRasterisedCold)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,14 @@
+#include "engine/Engine.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "framework/Utilities.h"
 #include "garden/GardenConfig.h"
 #include "garden/GardenFixture.h"
+#include "garden/book/BookPictures.h"
+#include "platform/Files.h"
 #include "progression/currency/CurrencyManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -94,6 +101,48 @@ TEST_F(GrowingTheCollection, EveryFlowerBlossomsAcrossRestartsAndEveryTypePaysIt
         EXPECT_TRUE(Garden().GetRewardGotState(static_cast<FlowerType>(type)));
     }
     EXPECT_EQ(Blossoms(), FLOWERS);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GardenCollection, TheBookShowsTheBlossomsThatTheGardenHasDrawnAheadTheSameAsItsOwn) {
+    options.size = {540, 960};
+    Launch();
+    HaveBlossoms(3);
+    const TempFolder folder;
+    const auto bookShot = [this, &folder](const std::string& name) {
+        Settle();
+        Pellorin::PopupManager::Instance()->Show(GardenIds::BOOK);
+        Wait(1);
+        const std::string path = folder.Path(name + ".png");
+        Shot(path);
+        return Bitmap::DecodePng(platform::files::Read(path).value());
+    };
+    const Bitmap drawnWhenShown = bookShot("drawn_when_shown");
+    EXPECT_FALSE(RunWide<BookPictures>().IsReady());
+    OpenGarden();
+    WaitUntil([] { return RunWide<BookPictures>().IsReady(); }, 3600);
+    const Bitmap drawnAhead = bookShot("drawn_ahead");
+    const Node* plant = Engine::Current().SceneRoot().Find("book_violet_purple")->Find("plant");
+    EXPECT_TRUE(plant->Get<Image>()->GetSprite().bitmap) << "the book uses the pictures drawn ahead";
+
+    ASSERT_EQ(drawnAhead.pixels.size(), drawnWhenShown.pixels.size());
+    // Edges may round another way; a visible difference is one of more than a sixth in some channel.
+    constexpr int VISIBLE = 0x2a;
+    const auto differs = [](std::uint32_t one, std::uint32_t other) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            if (std::abs(static_cast<int>((one >> shift) & 0xff) - static_cast<int>((other >> shift) & 0xff)) > VISIBLE)
+                return true;
+        }
+        return false;
+    };
+    int differing = 0;
+    for (std::size_t pixel = 0; pixel < drawnAhead.pixels.size(); ++pixel) {
+        differing += differs(drawnAhead.pixels[pixel], drawnWhenShown.pixels[pixel]);
+    }
+    EXPECT_LT(differing, std::ssize(drawnAhead.pixels) / 200);
 }
 
 }  // namespace

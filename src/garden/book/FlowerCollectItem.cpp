@@ -1,6 +1,7 @@
 #include "garden/book/FlowerCollectItem.h"
 
 #include "engine/Color.h"
+#include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "framework/Utilities.h"
 #include "framework/kit/Look.h"
@@ -8,6 +9,7 @@
 #include "garden/FlowerManager.h"
 #include "garden/FlowerPot.h"
 #include "garden/GardenIds.h"
+#include "garden/book/BookPictures.h"
 #include "garden/book/FlowerImgsBooktPopup.h"
 
 namespace {
@@ -20,7 +22,11 @@ void FlowerCollectItem::Setup(Flower& data, FlowerImgsBooktPopup& fibp) {
     flower = &data;
     flowerImgsBooktPopup = &fibp;
     GetNode().SetName(fmt::format("book_{}_{}", Pellorin::Utilities::ToLower(NameOf(data.type)), NameOf(data.color)));
-    view.flowerPot->SetFlower(data, true);
+    if (Sprite ready = RunWide<BookPictures>().Blossom(data)) {
+        view.flowerPot->SetBlossomPicture(data, std::move(ready));
+    } else {
+        view.flowerPot->SetFlower(data, true);
+    }
     view.redPoint->SetActive(false);
     if (data.id == FlowerManager::Instance()->ShowFlowerId()) return fibp.SetFlowerShowAtHome(*this);
     ReFreshButton();

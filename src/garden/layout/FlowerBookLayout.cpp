@@ -1,11 +1,13 @@
 #include "garden/layout/FlowerBookLayout.h"
 
+#include "engine/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/Utilities.h"
 #include "framework/kit/Kit.h"
 #include "garden/FlowerPot.h"
 #include "garden/GardenIds.h"
 #include "garden/GardenSprites.h"
+#include "garden/book/BookPictures.h"
 #include "garden/book/FlowerCollectAllReward.h"
 #include "garden/book/FlowerCollectItem.h"
 #include "garden/book/FlowerCollectPopup.h"
@@ -82,6 +84,7 @@ FlowerCollectRewardView& BuildRewardPreview(Node& root) {
 }
 
 void BuildBook(Stage& stage) {
+    RunWide<BookPictures>().SetPlantSize(FlowerPotPlantSize(ITEM_SIZE.y - 16));
     Dialog dialog(stage, GardenIds::BOOK, {.title = "FLOWER_BOOK", .style = DialogStyle::Page});
     Node& summary = Row(dialog.body, {.gap = GAP}, "book_summary");
     Paragraph(summary, "FLOWER_BOOK_TIPS", TextAlign::Left).GetNode().Flex();
