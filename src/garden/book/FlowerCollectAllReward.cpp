@@ -40,16 +40,10 @@ void FlowerCollectAllReward::OnShowing(const PopupData& inData) {
     flowerType = inData.Get<FlowerType>(0);
     hasChosen = false;
     view.rewardAdButton->SetActive(MobileAdsManager::Instance()->AreRewardAdsEnabled());
-    ShowAmounts();
-    for (Node* part : {view.giftGo, view.rewardBtn, view.noThxBtn}) part->SetActive(true);
+    view.stage.ShowAmounts();
+    for (Node* part : {view.stage.giftGo, view.rewardBtn, view.noThxBtn}) part->SetActive(true);
     FlowerCollectRewardView::ShowPictures(FlowerManager::Instance()->GetFlowerReward(flowerType), AllPictures(view),
                                           view.itemNumTxt, view.growValTxt);
-}
-
-void FlowerCollectAllReward::ShowAmounts() {
-    const CurrencyManager& currencies = *CurrencyManager::Instance();
-    view.hintsNum->SetText(std::to_string(currencies.GetAmount(CurrencyManager::HINTS)));
-    view.autoNoteNum->SetText(std::to_string(currencies.GetAmount(CurrencyManager::AUTO_NOTES)));
 }
 
 void FlowerCollectAllReward::OnCollect() {
@@ -85,9 +79,9 @@ void FlowerCollectAllReward::OnRewardAdGranted() {
 
 void FlowerCollectAllReward::RewardAnim() {
     if (!GetNode().ActiveSelf()) return;
-    for (Node* part : {view.giftGo, view.rewardBtn, view.noThxBtn}) part->SetActive(false);
+    for (Node* part : {view.stage.giftGo, view.rewardBtn, view.noThxBtn}) part->SetActive(false);
     const Action close = Guard(*this, [this] {
-        ShowAmounts();
+        view.stage.ShowAmounts();
         Hide(false);
     });
     Node* item = FirstShown(view.sudokuBoosters);
@@ -95,12 +89,12 @@ void FlowerCollectAllReward::RewardAnim() {
     // Whatever the reward holds, the popup closes once it is paid.
     if (!item && !garden) return close();
     if (item) {
-        Node& target = item == view.sudokuBoosters.front() ? *view.hintAreaImg : *view.autoAreaImg;
-        FlyCopy(*item, *view.parentOfAminObjs, target, close);
+        Node& target = item == view.sudokuBoosters.front() ? *view.stage.hintAreaImg : *view.stage.autoAreaImg;
+        FlyCopy(*item, *view.stage.parentOfAminObjs, target, close);
         item->SetActive(false);
     }
     if (garden) {
-        FlyCopy(*garden, *view.parentOfAminObjs, *view.flowerBoosterArea, item ? Action() : close);
+        FlyCopy(*garden, *view.stage.parentOfAminObjs, *view.stage.flowerBoosterArea, item ? Action() : close);
         garden->SetActive(false);
     }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/popup/Popup.h"
+#include "garden/effects/RewardStage.h"
 #include "garden/records/Flower.h"
 
 /// Pays the reward of a type whose every colour has blossomed. Input: the `FlowerType`.
@@ -13,17 +14,11 @@ public:
         std::vector<Node*> sudokuBoosters;
         /// One for each `BoosterType`.
         std::vector<Node*> flowerBoosters;
-        Text* hintsNum = nullptr;
-        Text* autoNoteNum = nullptr;
+        RewardStage stage;
         Text* itemNumTxt = nullptr;
         Text* growValTxt = nullptr;
         /// Holds `rewardBtn`, the offer of twice as much.
         Node* rewardAdButton = nullptr;
-        Node* hintAreaImg = nullptr;
-        Node* autoAreaImg = nullptr;
-        Node* flowerBoosterArea = nullptr;
-        Node* parentOfAminObjs = nullptr;
-        Node* giftGo = nullptr;
         Node* rewardBtn = nullptr;
         /// The plain collect.
         Node* noThxBtn = nullptr;
@@ -40,7 +35,6 @@ private:
     void OnRewardAdClosed() { PaySingle(); }
     void OnRewardAdGranted();
     void PaySingle();
-    void ShowAmounts();
     void RewardAnim();
 
     View view;

@@ -52,10 +52,8 @@ void DailyGiftPopup::OnShowing(const PopupData& inData) {
     for (Node* icon : view.sudokuBoosters) icon->SetActive(true);
     for (Node* icon : view.flowerBoosters) icon->SetActive(true);
     view.rewardAdButton->SetActive(MobileAdsManager::Instance()->AreRewardAdsEnabled());
-    const CurrencyManager& currencies = *CurrencyManager::Instance();
-    view.hintsNum->SetText(std::to_string(currencies.GetAmount(CurrencyManager::HINTS)));
-    view.autoNoteNum->SetText(std::to_string(currencies.GetAmount(CurrencyManager::AUTO_NOTES)));
-    for (Node* part : {view.giftGo, view.rewardBtn, view.noThxBtn}) part->SetActive(true);
+    view.stage.ShowAmounts();
+    for (Node* part : {view.stage.giftGo, view.rewardBtn, view.noThxBtn}) part->SetActive(true);
 }
 
 void DailyGiftPopup::OnCollect() {
@@ -78,14 +76,14 @@ void DailyGiftPopup::Collect(bool extraHint) {
 }
 
 void DailyGiftPopup::FlyIn() {
-    for (Node* part : {view.rewardBtn, view.noThxBtn, view.giftGo, view.rewardAdButton}) part->SetActive(false);
+    for (Node* part : {view.rewardBtn, view.noThxBtn, view.stage.giftGo, view.rewardAdButton}) part->SetActive(false);
     const Action close = Guard(*this, [this] { Hide(false); });
-    const std::array<std::pair<Node*, Node*>, 4> flights{{{view.sudokuBoosters.at(0), view.autoAreaImg},
-                                                          {view.sudokuBoosters.at(1), view.hintAreaImg},
-                                                          {view.flowerBoosters.at(0), view.flowerBoosterArea},
-                                                          {view.flowerBoosters.at(1), view.flowerBoosterArea}}};
+    const std::array<std::pair<Node*, Node*>, 4> flights{{{view.sudokuBoosters.at(0), view.stage.autoAreaImg},
+                                                          {view.sudokuBoosters.at(1), view.stage.hintAreaImg},
+                                                          {view.flowerBoosters.at(0), view.stage.flowerBoosterArea},
+                                                          {view.flowerBoosters.at(1), view.stage.flowerBoosterArea}}};
     for (const auto& [icon, target] : flights) {
-        FlyCopy(*icon, *view.parentOfAminObjs, *target, close, FLIGHT_SCALE);
+        FlyCopy(*icon, *view.stage.parentOfAminObjs, *target, close, FLIGHT_SCALE);
         icon->SetActive(false);
     }
 }

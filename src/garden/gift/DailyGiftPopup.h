@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/popup/Popup.h"
+#include "garden/effects/RewardStage.h"
 
 /// The gift of the day: hints and auto-notes for the puzzles, growth and a seed fragment for the garden.
 class DailyGiftPopup final : public Pellorin::Popup {
@@ -12,15 +13,9 @@ public:
         std::vector<Node*> sudokuBoosters;
         /// The growth, then the fragment.
         std::vector<Node*> flowerBoosters;
-        Text* hintsNum = nullptr;
-        Text* autoNoteNum = nullptr;
+        RewardStage stage;
         /// Holds the offer of an extra hint after an ad.
         Node* rewardAdButton = nullptr;
-        Node* hintAreaImg = nullptr;
-        Node* autoAreaImg = nullptr;
-        Node* flowerBoosterArea = nullptr;
-        Node* parentOfAminObjs = nullptr;
-        Node* giftGo = nullptr;
         Node* rewardBtn = nullptr;
         Node* noThxBtn = nullptr;
     };

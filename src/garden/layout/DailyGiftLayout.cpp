@@ -23,13 +23,7 @@ void BuildDailyGiftPopup(kit::Stage& stage) {
                            prize("hints", "illustrations/hint", items)},
         .flowerBoosters = {prize("growth", GardenSprites::GROWTH, "+" + std::to_string(DailyGiftPopup::GROWTH)),
                            prize("fragment", GardenSprites::FRAGMENT, "x" + std::to_string(DailyGiftPopup::FRAGMENTS))},
-        .hintsNum = scene.hintsNum,
-        .autoNoteNum = scene.autoNoteNum,
-        .hintAreaImg = scene.hintArea,
-        .autoAreaImg = scene.autoArea,
-        .flowerBoosterArea = scene.gardenArea,
-        .parentOfAminObjs = scene.flights,
-        .giftGo = scene.light};
+        .stage = scene.stage};
 
     view.rewardAdButton = &ButtonSlot(dialog.body, "ad_offer");
     AdButton(*view.rewardAdButton, "DAILY_GIFT_EXTRA", Call(dialog.root, &DailyGiftPopup::OnCollectWithAd),

@@ -140,15 +140,9 @@ void BuildCollectAllReward(Stage& stage) {
     const Prize boosters = AddPrize(scene, "flower_reward_boosters");
     FlowerCollectAllReward::View view{
         .sudokuBoosters = {&AddRewardPicture(items, HINT_ART), &AddRewardPicture(items, AUTO_NOTES_ART)},
-        .hintsNum = scene.hintsNum,
-        .autoNoteNum = scene.autoNoteNum,
+        .stage = scene.stage,
         .itemNumTxt = items.amount,
-        .growValTxt = boosters.amount,
-        .hintAreaImg = scene.hintArea,
-        .autoAreaImg = scene.autoArea,
-        .flowerBoosterArea = scene.gardenArea,
-        .parentOfAminObjs = scene.flights,
-        .giftGo = scene.light};
+        .growValTxt = boosters.amount};
     for (std::size_t type = 0; type < BOOSTER_TYPE_NAMES.size(); ++type) {
         view.flowerBoosters.push_back(
             &AddRewardPicture(boosters, GardenSprites::Booster(static_cast<BoosterType>(type))));

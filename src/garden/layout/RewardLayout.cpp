@@ -25,15 +25,16 @@ RewardScene BuildRewardScene(Node& body, const std::string& name) {
     RewardScene scene;
     Node& stage = body.AddChild(name + "_scene").PreferHeight(560);
     Node& wallets = Row(stage, {.gap = 16, .justify = Align::Center}, "wallets").DockTop(WALLET_SIZE.y);
-    scene.hintArea = &BuildWallet(wallets, name + "_hints", "illustrations/hint", &scene.hintsNum);
-    scene.autoArea = &BuildWallet(wallets, name + "_auto_notes", "illustrations/auto_notes", &scene.autoNoteNum);
-    scene.gardenArea = &BuildWallet(wallets, name + "_garden", "garden/particle/heart", nullptr);
-    Words(*scene.gardenArea, "GARDEN", {.size = Font::CAPTION + 4, .bold = true});
+    RewardStage& parts = scene.stage;
+    parts.hintAreaImg = &BuildWallet(wallets, name + "_hints", "illustrations/hint", &parts.hintsNum);
+    parts.autoAreaImg = &BuildWallet(wallets, name + "_auto_notes", "illustrations/auto_notes", &parts.autoNoteNum);
+    parts.flowerBoosterArea = &BuildWallet(wallets, name + "_garden", "garden/particle/heart", nullptr);
+    Words(*parts.flowerBoosterArea, "GARDEN", {.size = Font::CAPTION + 4, .bold = true});
 
-    scene.light = &Rays(stage, 560).GetNode().SetY(-50);
+    parts.giftGo = &Rays(stage, 560).GetNode().SetY(-50);
     scene.prizes =
         &Row(stage, {.gap = GAP, .justify = Align::Center}, "prizes").DockBottom(PRIZE_HEIGHT, {.bottom = 20});
-    scene.flights = &stage.AddChild("flights");
+    parts.parentOfAminObjs = &stage.AddChild("flights");
     return scene;
 }
 

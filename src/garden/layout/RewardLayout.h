@@ -4,19 +4,13 @@
 
 #include "engine/Fwd.h"
 #include "engine/render/Sprite.h"
+#include "garden/effects/RewardStage.h"
 
 /// The stage of a reward popup: what the player has along the top, the prizes under a light, and a layer for the
 /// copies that fly from one to the other.
 struct RewardScene {
+    RewardStage stage;
     Node* prizes = nullptr;
-    Node* light = nullptr;
-    Node* flights = nullptr;
-    Text* hintsNum = nullptr;
-    Text* autoNoteNum = nullptr;
-    Node* hintArea = nullptr;
-    Node* autoArea = nullptr;
-    /// Where garden prizes land.
-    Node* gardenArea = nullptr;
 };
 
 /// One prize: a spot for its pictures, which may take turns, and its amount below.
