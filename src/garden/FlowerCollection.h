@@ -40,6 +40,7 @@ public:
     Flower* GetFlowerInCfg(int flowerId);
     Flower* GetFlowerUserHas(int flowerId) const;
     FlowerList GetFlowers(FlowerType flowerType);
+    std::size_t FlowerCount() const { return cfgFlowers.size(); }
     FlowerList GetUserFlowers(FlowerState flowerState) const;
     bool HasNewFlower() const;
     bool HasNewFlowerImg() const;

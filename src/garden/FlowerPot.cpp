@@ -31,6 +31,13 @@ void FlowerPot::SetFlower(const Flower& flower, bool showBig) {
     }
 }
 
+void FlowerPot::SetBlossomPicture(const Flower& flower, Sprite picture) {
+    shownStage = Stage::Blossom;
+    shownFlowerId = flower.id;
+    view.flowerImg->SetActive(true);
+    view.flowerImg->SetSprite(std::move(picture));
+}
+
 void FlowerPot::NoPlant() {
     shownStage = Stage::Empty;
     view.flowerImg->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/Fwd.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
 struct Flower;
@@ -22,6 +23,8 @@ public:
     /// A growing flower shows as far as it has grown, unless `showBig` is set. Any other shows its blossom.
     void SetFlower(const Flower& flower, bool showBig);
     void NoPlant();
+    /// Shows the blossom of `flower` as `picture`, drawn ahead of time.
+    void SetBlossomPicture(const Flower& flower, Sprite picture);
 
     /// Greyed, for a flower that has not blossomed.
     void TurnOff() { Tint(Color::Bytes(100, 100, 100, 220)); }

@@ -16,6 +16,9 @@
 #include "garden/FlowerManager.h"
 #include "garden/FlowerPot.h"
 #include "garden/FlowerTaskManager.h"
+#include "garden/GardenIds.h"
+#include "garden/GardenToast.h"
+#include "garden/gift/DailyGiftPopup.h"
 #include "platform/Platform.h"
 #include "play/GameManager.h"
 #include "play/PlayCounters.h"
@@ -102,6 +105,7 @@ void MainScreen::RefreshAlmostDoneAchievement() {
 
 void MainScreen::RefreshOffers() {
     view.removeAdsButton->SetActive(!AdClientManager::Instance()->TodayIsRemove());
+    view.giftRedPoint->SetActive(!DailyGiftPopup::HasCollected());
 }
 
 void MainScreen::OfferRating() {
@@ -194,7 +198,8 @@ void MainScreen::ShowAlmostDoneAchi() {
 }
 
 void MainScreen::ShowDailyGift() {
-    ShowOffer("daily_gift_popup");
+    if (DailyGiftPopup::HasCollected()) return ShowGardenToast(Localize("ALREADY_COLLECTED"));
+    ShowOffer(GardenIds::DAILY_GIFT);
 }
 
 void MainScreen::ShowRemoveAds() {

@@ -14,6 +14,7 @@
 #include "garden/FlowerPot.h"
 #include "garden/FlowerTaskManager.h"
 #include "garden/GardenIds.h"
+#include "garden/book/BookPictures.h"
 #include "garden/screen/FlowerBoosterButton.h"
 #include "garden/screen/FlowerGrowValContainer.h"
 #include "garden/screen/FlowerQuickUseButton.h"
@@ -41,6 +42,7 @@ void FlowerScreen::Show(bool back, bool immediate) {
     Screen::Show(back, immediate);
     Garden().CheckCanGetNewSeed();
     FlowerTaskManager::Instance()->RefreshTasks();
+    RunWide<BookPictures>().Prepare();
     if (!std::exchange(showing, true)) {
         Garden().flowerStateChange.Subscribe(*this, &FlowerScreen::FlowerStateChange);
         Garden().btnStateChange.Subscribe(*this, &FlowerScreen::RefreshBtns);

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "framework/kit/Stage.h"
+
+void BuildDailyGiftPopup(kit::Stage& stage);
