@@ -99,6 +99,7 @@ TEST_F(PlayerChoiceTest, ALanguageWithoutAFileRefreshesTheTextsInEnglish) {
     EXPECT_TRUE(log.TakeError("Lan/martian.txt"));
     EXPECT_EQ(text.GetText(), "Easy");
     EXPECT_EQ(Localize("NO_SUCH_KEY"), "NO_SUCH_KEY");
+    EXPECT_TRUE(log.TakeError("No Martian text for the key \"NO_SUCH_KEY\""));
     EXPECT_EQ(LocalizationManager::GetInstance().MissingKeys(), std::set<std::string>{"NO_SUCH_KEY"});
 }
 
