@@ -1,5 +1,6 @@
 // Sound, theme and language: what the player picks, and what follows the choice.
 #include "engine/ui/Text.h"
+#include "framework/kit/Texts.h"
 #include "framework/localization/LanguageConst.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/LocalizationText.h"
@@ -98,7 +99,18 @@ TEST_F(PlayerChoiceTest, ALanguageWithoutAFileRefreshesTheTextsInEnglish) {
     EXPECT_TRUE(log.TakeError("Lan/martian.txt"));
     EXPECT_EQ(text.GetText(), "Easy");
     EXPECT_EQ(Localize("NO_SUCH_KEY"), "NO_SUCH_KEY");
+    EXPECT_TRUE(log.TakeError("No Martian text for the key \"NO_SUCH_KEY\""));
     EXPECT_EQ(LocalizationManager::GetInstance().MissingKeys(), std::set<std::string>{"NO_SUCH_KEY"});
+}
+
+TEST_F(PlayerChoiceTest, ThaiTextsTakeTheInstalledThaiFontUntilTheSceneIsLoadedAgain) {
+    const Text& text = kit::Value(Scene(), "text");
+    Frame();
+    EXPECT_EQ(text.Style().family, "");
+    LocalizationManager::GetInstance().SetLanguage("Thai");
+    EXPECT_EQ(text.Style().family, "Noto Sans Thai");
+    LocalizationManager::GetInstance().SetLanguage("English");
+    EXPECT_EQ(text.Style().family, "Noto Sans Thai");
 }
 
 TEST(LocalizationTest, MapsTheSystemLanguage) {

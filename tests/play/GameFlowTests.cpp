@@ -408,6 +408,8 @@ TEST_F(GameTest, AnOddSaveFileStillGivesAGameThatCanBeWon) {
     Tap("continue");
     WaitUntilPlaying(*this);
     Win();
+    // The group that the save names is gone, so its name has no text.
+    EXPECT_TRUE(log.TakeError("\"RETIRED\""));
     Tap("complete_new_game");
     EXPECT_EQ(ScreenId(), "main");
 

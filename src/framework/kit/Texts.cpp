@@ -4,12 +4,14 @@
 
 #include "framework/Utilities.h"
 #include "framework/localization/LocalizationText.h"
+#include "framework/localization/ThaiTextFontModify.h"
 
 namespace kit {
 
 Text& Value(Node& parent, std::string name, TextLook look) {
     const TextStyle style{.size = look.size, .bold = look.bold, .align = look.align, .wrap = look.wrap};
     Text& text = parent.AddChild(std::move(name)).Add<Text>("", style);
+    text.GetNode().Add<ThaiTextFontModify>();
     Paint(text, look.tone);
     return text;
 }

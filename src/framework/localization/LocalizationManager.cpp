@@ -102,6 +102,8 @@ int LocalizationManager::GetIndex(std::string_view lanName) const {
 std::string LocalizationManager::GetValue(std::string_view key) {
     if (const auto text = dic.find(key); text != dic.end()) return text->second;
     const bool blank = key.find_first_not_of(' ') == std::string_view::npos;
-    if (!blank) missingKeys.emplace(key);
+    if (!blank && missingKeys.emplace(key).second) {
+        Log::Error("[LocalizationManager] No {} text for the key \"{}\"", language, key);
+    }
     return std::string(key);
 }

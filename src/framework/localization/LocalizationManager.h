@@ -62,7 +62,7 @@ public:
     /// The name's position in `LANGUAGES`, in any letter case; 0 for an unknown one.
     int GetIndex(std::string_view lanName) const;
 
-    /// The key itself when it has no text.
+    /// The key itself when it has no text, which logs an error once a run.
     std::string GetValue(std::string_view key);
     bool HasValue(std::string_view key) const { return dic.contains(key); }
     /// Every key that was asked for in this run and had no text.

@@ -2,13 +2,9 @@
 
 #include "framework/localization/LocalizedComponent.h"
 
-/// Gives its node's text the Thai font once the language is Thai. The text keeps it after a change of language.
+/// Gives its node's text the font resource "TAHOMA" once the language is Thai, when that font is installed. The text
+/// keeps it after a change of language, until its scene is loaded again.
 class ThaiTextFontModify final : public LocalizedComponent {
 public:
     void Handle() override;
-};
-
-class FontManager final : public Component {
-public:
-    static FontManager* Instance() { return nullptr; }
 };
