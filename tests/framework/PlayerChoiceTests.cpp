@@ -113,6 +113,23 @@ TEST_F(PlayerChoiceTest, ThaiTextsTakeTheInstalledThaiFontUntilTheSceneIsLoadedA
     EXPECT_EQ(text.Style().family, "Noto Sans Thai");
 }
 
+TEST_F(PlayerChoiceTest, EachEastAsianLanguageDrawsItsOwnGlyphForms) {
+    Scene()
+        .AddChild("word")
+        .Place(Anchor::Center, {}, {200, 120})
+        .Add<Text>("骨", TextStyle{.size = 90}, Color::White());
+    const auto drawn = [&](std::string_view language) {
+        LocalizationManager::GetInstance().SetLanguage(language);
+        Frame();
+        return screen;
+    };
+    const Bitmap simplified = drawn(LocalizationManager::chinese);
+    for (const std::string_view language :
+         {LocalizationManager::japanese, LocalizationManager::chineseTra, LocalizationManager::korean}) {
+        EXPECT_FALSE(drawn(language) == simplified) << language;
+    }
+}
+
 TEST(LocalizationTest, MapsTheSystemLanguage) {
     for (const auto& [locale, language] : {std::pair{"de_AT", "German"},
                                            {"zh_CN", "Chinese"},

@@ -8,6 +8,7 @@
 #include "progression/achievements/AchievementManager.h"
 #include "progression/achievements/AchievementTexts.h"
 #include "progression/achievements/TextExtension.h"
+#include "progression/tasks/DailyTaskData.h"
 #include "support/AppTest.h"
 
 namespace {
@@ -124,12 +125,28 @@ TEST_F(AchievementTest, EveryLanguageDescribesEveryTypeWithItsProgress) {
             const std::string text = texts.Description(static_cast<AchievementType>(type), 7, 40);
             EXPECT_TRUE(text.ends_with("(7/40)") && text.find('{') == std::string::npos) << text;
         }
-        const bool isEnglish = language.name == "English" || language.name == "ChineseTra";
+        const bool isEnglish = language.name == "English";
         EXPECT_EQ(texts.Name("King of Revive") == "King of Revive", isEnglish) << language.name;
     }
     EXPECT_EQ(AchievementTexts("Chinese").StepTitle("新秀", 3), "新秀 3级");
     EXPECT_EQ(AchievementTexts("Portuguese").AllDone(), "obtido");
     EXPECT_EQ(AchievementTexts("Russian").AllDone(), "Obtained:3/9/2026");
+}
+
+TEST_F(AchievementTest, TraditionalChineseWordsEveryDailyTaskInItsOwnWay) {
+    Launch();
+    const auto wording = [](std::string_view language, DailyTaskData::ConditionType type) {
+        LocalizationManager::GetInstance().SetLanguage(language);
+        return DailyTaskData{.conditionType = type, .conditionNum = 5, .curProgress = 2}.GetTaskDesc();
+    };
+    for (int index = 0; index <= static_cast<int>(DailyTaskData::ConditionType::TakeCareFlower); ++index) {
+        const auto type = static_cast<DailyTaskData::ConditionType>(index);
+        const std::string simplified = wording(LocalizationManager::chinese, type);
+        if (simplified == "未知任务") continue;
+        const std::string traditional = wording(LocalizationManager::chineseTra, type);
+        EXPECT_TRUE(traditional.ends_with("(2/5)") && traditional.find('{') == std::string::npos) << traditional;
+        EXPECT_NE(traditional, simplified);
+    }
 }
 
 TEST_F(AchievementTest, TheRedDotLastsUntilEveryNewMedalWasOpened) {

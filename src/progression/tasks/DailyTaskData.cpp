@@ -16,7 +16,9 @@ struct TaskTexts {
 Config TextsOfCurrentLanguage() {
     const Config& byLanguage = RunWide<TaskTexts>().byLanguage;
     std::string_view language = LocalizationManager::GetInstance().Language();
-    if (language == LocalizationManager::chineseTra) language = LocalizationManager::chinese;
+    // Without a table of its own, Traditional Chinese reads the Simplified one rather than English.
+    if (language == LocalizationManager::chineseTra && !byLanguage.Has(language))
+        language = LocalizationManager::chinese;
     return byLanguage[byLanguage.Has(language) ? language : LocalizationManager::english];
 }
 
