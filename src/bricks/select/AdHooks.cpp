@@ -72,8 +72,9 @@ void BricksAdsController::StartNetwork() {
     const auto& network = Machine().services.adUnitNetwork;
     if (!network) return;
     network->Configure({.testDeviceIds = {platform::AdUnitNetwork::SIMULATOR_DEVICE_ID, settings.testDeviceId}});
-    network->Initialize(MainThreadRelay().Wrap(
-        *this, [](const platform::AdUnitNetwork::Status&) { Log::Info("Initialization complete."); }));
+    network->Initialize(MainThreadRelay().Wrap(*this, [](const platform::AdUnitNetwork::Status& status) {
+        if (status) Log::Info("Initialization complete.");
+    }));
 }
 
 void BricksAdsController::RequestBannerAd() {
