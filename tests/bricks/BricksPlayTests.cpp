@@ -157,6 +157,26 @@ TEST_F(BricksPlay, LeavingKeepsTheGameAndThePuzzleAppRunsOn) {
     EXPECT_TRUE(IsTappable("continue"));
 }
 
+TEST_F(BricksPlay, MergesThatEndWithinOneLongFrameLoseNoBrick) {
+    Playing::LaunchPastFirstRun(*this);
+    // The 2 lands between two 2s, which both travel one cell in the same step.
+    WriteState("classic", R"({"score":0,"topScore":0,"field":[4,0,0,0,0,0,0, 8,2,0,0,0,0,0, 16,0,0,0,0,0,2,)"
+                          R"( 32,2,0,0,0,0,0, 64,0,0,0,0,0,0],"currentBrick":{"x":2,"y":6},"nextBrick":4})");
+    EnterBricks();
+    for (int landing = 0; landing < 12 && !Game().IsOver(); ++landing) {
+        PressKey(platform::Key::Down);
+        // Frames as long as a stalled window gives, longer than a brick's move.
+        for (int frame = 0; frame < 40 && (Game().IsFalling() || Game().IsAnimating()); ++frame) {
+            Engine::Current().Frame(0.3f);
+        }
+        ExpectSettled(landing);
+        if (landing == 0) {
+            EXPECT_EQ(TextOf("score_value"), "8");
+        }
+        if (IsVisible("confirm")) Tap("confirm");
+    }
+}
+
 TEST_F(BricksPlay, RestartStartsAFreshGameAndKeepsTheBest) {
     Playing::LaunchPastFirstRun(*this);
     WriteState("classic", R"({"score":40,"topScore":120,"field":[2,0,0,0,0,0,0, 4,0,0,0,0,0,0, 8,0,0,0,0,0,4,)"

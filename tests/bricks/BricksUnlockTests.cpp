@@ -2,19 +2,27 @@
 
 #include <algorithm>
 
+#include "app/HeadlessApp.h"
 #include "bricks/BricksTest.h"
+#include "bricks/select/AdHooks.h"
 #include "bricks/state/UserProgress.h"
 #include "bricks/theme/ThemeController.h"
 #include "engine/Engine.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "platform/Headless.h"
 #include "platform/Json.h"
 #include "platform/Platform.h"
 
 namespace {
 
+using Pellorin::Bricks::BricksAdsController;
+using Pellorin::Bricks::OpenUrlButton;
 using Pellorin::Bricks::ThemeController;
 using Pellorin::Bricks::UserProgress;
 using testing::Contains;
+using testing::ElementsAre;
 
 class BricksUnlock : public BricksTest {
 protected:
@@ -27,12 +35,17 @@ protected:
         WaitUntil([this] { return !IsVisible("ad_skip") && !IsVisible("ad_continue"); });
         Wait(0.3);
     }
+    Element Preview(int index) const {
+        const auto previews = Elements([](const Element& element) { return element.name == "theme"; });
+        return previews.at(static_cast<std::size_t>(index));
+    }
     /// Taps the preview of the current game's theme at this place.
     void TapTheme(int index) {
-        const auto previews = Elements([](const Element& element) { return element.name == "theme"; });
-        const auto& rect = previews.at(static_cast<std::size_t>(index)).rect;
+        const auto rect = Preview(index).rect;
         TapAt({rect.x + rect.width / 2.f, rect.y + rect.height / 2.f});
     }
+    /// What the preview says is left to pay.
+    std::string PreviewPrice(int index) const { return Preview(index).text; }
     std::string SavedTheme(const std::string& gameId) const {
         return Json::Parse(Machine().preferences.GetString(gameId)).value_or(Json())["themeId"].AsString();
     }
@@ -97,11 +110,14 @@ TEST_F(BricksUnlock, ThemesAreTriedUnlockedBothWaysAndKeptOnlyWhenUsable) {
     EXPECT_EQ(SavedTheme("classic"), "classic_candy");
 
     TapTheme(3);  // priced 2 ads
+    EXPECT_EQ(PreviewPrice(3), "2");
     WatchAd("watch_ads");
+    EXPECT_EQ(PreviewPrice(3), "1");
     EXPECT_EQ(CurrentTheme(), "classic_orbit");
     EXPECT_EQ(Unlocks("classic_orbit"), 0);
     WatchAd("watch_ads");
     EXPECT_EQ(Unlocks("classic_orbit"), 1);
+    EXPECT_EQ(PreviewPrice(3), "");
     EXPECT_TRUE(IsVisible("play"));
     EXPECT_EQ(SavedTheme("classic"), "classic_orbit");
 
@@ -141,6 +157,12 @@ TEST_F(BricksUnlock, PauseHoldsTheGameAndResumingLeavesALockedGameStill) {
     EnterBricks();
     Tap("pause");
     EXPECT_EQ(Time::Scale(), 0);
+    // A new screen size makes the field anew under the pause, which still holds it.
+    Headless().Resize({540, 1200});
+    EXPECT_EQ(Time::Scale(), 0);
+    const Cell falling = Game().CurrentBrick();
+    Wait(2);
+    EXPECT_EQ(Game().CurrentBrick(), falling);
     Tap("resume");
     EXPECT_EQ(Time::Scale(), 1);
     Tap("next_game");
@@ -148,6 +170,30 @@ TEST_F(BricksUnlock, PauseHoldsTheGameAndResumingLeavesALockedGameStill) {
     Tap("resume");
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(IsVisible("price_value"));
+}
+
+TEST_F(BricksUnlock, TheBannerHooksAndTheLinkButtonReachTheirServices) {
+    EnterBricks();
+    auto* ads = Engine::Current().SceneRoot().Get<BricksAdsController>();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->GameId(), "example-game");
+    ads->StartNetwork();
+    Wait(0.5);
+    EXPECT_EQ(log.Count("Initialization complete."), 1);
+    ads->RequestBannerAd();
+    EXPECT_TRUE(ads->HasBanner());
+    ads->DestroyBannerAd();
+    EXPECT_FALSE(ads->HasBanner());
+
+    Node& link = Engine::Current().SceneRoot().AddChild("link");
+    auto& button = link.Add<Button>();
+    link.Add<OpenUrlButton>("https://example.org/more");
+    link.Add<OpenUrlButton>("file:///etc/passwd");
+    Wait(0.1);
+    button.onClick.Raise();
+    EXPECT_THAT(static_cast<platform::RecordingDesktop&>(*Machine().desktop).opened,
+                ElementsAre("https://example.org/more"));
+    EXPECT_EQ(log.Count("\"file:///etc/passwd\" could not be opened"), 1);
 }
 
 }  // namespace

@@ -350,7 +350,10 @@ void BricksGameController::Merge(std::vector<Cell> toMerge, Action onComplete) {
     SetIsAnimating(true);
     auto pass = std::make_shared<MergePass>();
     pass->onComplete = std::move(onComplete);
+    // The pass itself holds a count while it starts the areas, for on a long frame an area may arrive at once.
+    pass->travelling = 1;
     const auto adjacent = [this](Cell cell) { return GetAdjacentCoords(cell); };
+    bool merged = false;
     for (const Cell cell : toMerge) {
         const NumberedBrick* target = field[cell.x][cell.y];
         if (!target) continue;
@@ -359,6 +362,7 @@ void BricksGameController::Merge(std::vector<Cell> toMerge, Action onComplete) {
         };
         const std::vector<Cell> area = WaveAlgorithm::GetArea(field, cell, adjacent, sameNumber);
         if (area.size() < 2) continue;
+        merged = true;
         pass->chain.insert(pass->chain.end(), area.begin(), area.end());
         auto paths = std::make_shared<std::vector<BrickPath>>();
         for (auto other = area.begin() + 1; other != area.end(); ++other) {
@@ -370,10 +374,12 @@ void BricksGameController::Merge(std::vector<Cell> toMerge, Action onComplete) {
         ++pass->travelling;
         AnimateMerge(paths, [this, pass, cell, size = static_cast<int>(area.size())] { Upgrade(pass, cell, size); });
     }
-    if (pass->travelling == 0) {
+    if (!merged) {
         isAnimating = false;
         pass->onComplete();
+        return;
     }
+    Arrived(pass);
 }
 
 void BricksGameController::AnimateMerge(std::shared_ptr<std::vector<BrickPath>> brickPaths, Action onComplete) {
@@ -384,13 +390,17 @@ void BricksGameController::AnimateMerge(std::shared_ptr<std::vector<BrickPath>> 
         onComplete();
         return;
     }
-    auto waiting = std::make_shared<int>(0);
+    // Every brick of this step sets off before any arrival goes on to the next step, which a long frame may bring at
+    // once.
+    std::vector<std::pair<NumberedBrick*, Cell>> steps;
     for (BrickPath& path : *brickPaths) {
         if (path.path.size() != longest) continue;
-        const Cell next = path.path.front();
+        steps.emplace_back(path.brick, path.path.front());
         path.path.erase(path.path.begin());
-        ++*waiting;
-        path.brick->DoLocalMove(GetBrickPosition(next), [this, brickPaths, onComplete, waiting] {
+    }
+    auto waiting = std::make_shared<int>(static_cast<int>(steps.size()));
+    for (const auto& [brick, next] : steps) {
+        brick->DoLocalMove(GetBrickPosition(next), [this, brickPaths, onComplete, waiting] {
             if (--*waiting == 0) AnimateMerge(brickPaths, onComplete);
         });
     }
@@ -398,17 +408,20 @@ void BricksGameController::AnimateMerge(std::shared_ptr<std::vector<BrickPath>> 
 
 void BricksGameController::Upgrade(const std::shared_ptr<MergePass>& pass, Cell cell, int areaSize) {
     NumberedBrick* target = field[cell.x][cell.y];
-    const bool last = --pass->travelling == 0;
     if (view.mergingSfx) view.mergingSfx->Play();
     target->SetNumber(target->Number() * MergeFactor(areaSize));
     target->SetColorIndex(GetColorIndex(target->Number()));
+    target->DoMergingAnimation();
     gameState->SetScore(gameState->Score() + target->Number());
     pass->lastTarget = target;
-    if (!last) {
-        target->DoMergingAnimation();
-        return;
-    }
-    target->DoMergingAnimation([this, pass] {
+    Arrived(pass);
+}
+
+// When the last area of the pass has upgraded, the pass goes on as its merge plays: a coin, then gravity, then the
+// next pass over every cell that merged or fell.
+void BricksGameController::Arrived(const std::shared_ptr<MergePass>& pass) {
+    if (--pass->travelling > 0) return;
+    Invoke(SETTLE_SECONDS, [this, pass] {
         DropCoin(pass);
         Normalize([this, pass](std::vector<Cell> moved) {
             pass->chain.insert(pass->chain.end(), moved.begin(), moved.end());

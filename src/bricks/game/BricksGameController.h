@@ -109,6 +109,7 @@ private:
     void Merge(std::vector<Cell> toMerge, Action onComplete);
     void AnimateMerge(std::shared_ptr<std::vector<BrickPath>> brickPaths, Action onComplete);
     void Upgrade(const std::shared_ptr<MergePass>& pass, Cell target, int areaSize);
+    void Arrived(const std::shared_ptr<MergePass>& pass);
     void DropCoin(const std::shared_ptr<MergePass>& pass);
     void Normalize(std::function<void(std::vector<Cell>)> onComplete);
     void OnChainEnded();

@@ -44,7 +44,7 @@ void NumberedBrick::UpdateColors(const ThemePreset& theme) {
             view.labelImage->SetColor(labelColor);
         }
     }
-    if (view.sprite) view.sprite->SetColor(Pick(theme.spriteColors, colorIndex));
+    if (Image* body = Sprite()) body->SetColor(Pick(theme.spriteColors, colorIndex));
 }
 
 void NumberedBrick::OnFirstFrame() {

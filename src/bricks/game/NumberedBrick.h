@@ -11,10 +11,10 @@ namespace Pellorin::Bricks {
 struct ThemePreset;
 
 /// A brick with a number. It takes its colours from the active theme, and moves, lands and merges on game time.
-class NumberedBrick final : public Component {
+class NumberedBrick final : public Brick {
 public:
     struct View {
-        /// The coloured body.
+        /// The coloured body, the brick's picture.
         Image* sprite = nullptr;
         /// The number as text, and as a picture; either may be absent.
         Text* label = nullptr;
@@ -24,7 +24,7 @@ public:
         float moveDuration = 0.08f;
     };
 
-    explicit NumberedBrick(View view) : view(view) {}
+    explicit NumberedBrick(View view) : Brick({view.sprite}), view(view) {}
 
     int Number() const { return number; }
     void SetNumber(int value);

@@ -105,12 +105,16 @@ Template<Node> CoinEffectTemplate() {
                                                           .size = {46, 68},
                                                           .endScale = 0.7f,
                                                           .playOnEnable = true});
-        Text& plus = kit::Value(node, "plus_one", {.size = 64, .bold = true, .tone = kit::Tone::NONE});
+        // A coin-coloured pill with dark ink, so that it reads over a brick of any colour.
+        Node& pill = node.AddChild("plus_one").Place(Anchor::Center, {0, 60}, {132, 84});
+        kit::Shadow(pill, 42);
+        pill.Add<Image>(Shape{.radius = 42}, Color::Hex(0xfea835));
+        Text& plus = kit::Value(pill, "plus_one_text", {.size = 56, .bold = true, .tone = kit::Tone::NONE});
         plus.SetText("+1");
-        plus.SetColor(Color::Hex(0xfea835));
-        plus.GetNode().Place(Anchor::Center, {0, 40}, {200, 90});
-        Tween::Move(plus.GetNode(), {0, 220}, 1.2f).SetEase(Ease::OutCubic);
-        Tween::Fade(plus, 0, 0.5f).SetDelay(0.8f);
+        plus.SetColor(look::CARD_INK);
+        plus.GetNode().Stretch();
+        Tween::Move(pill, {0, 240}, 1.2f).SetEase(Ease::OutCubic);
+        Tween::Fade(pill.Group(), 0, 0.5f).SetDelay(0.8f);
         node.Add<PlaySfx>(PlaySfx::View{.clip = "bricks-coin"});
         return node;
     };

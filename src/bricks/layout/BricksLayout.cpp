@@ -87,7 +87,7 @@ void BuildCoins(Node& bar) {
 
 void BuildTopBar(Screen& screen) {
     Node& bar = Band(screen.root, "top_bar", 40, TOP_BAR - 60);
-    RoundButton(bar, "back", "back", kit::Call(screen.root, &GameSelector::Quit));
+    RoundButton(bar, "back", "home", kit::Call(screen.root, &GameSelector::Quit));
     kit::Spring(bar);
     BuildCoins(bar);
     auto& sound = RoundButton(bar, "sound", "sound");
@@ -310,7 +310,7 @@ void BuildBricksScene(Node& root) {
         return BuildGame(preset, parent, parts);
     };
     root.Add<StandaloneInputController>();
-    root.Add<BricksAdsController>();
+    root.Add<BricksAdsController>(BricksAdsController::Settings::Load());
     root.Add<GameSelector>(std::move(screen.selector));
 }
 

@@ -43,8 +43,14 @@ void GameSelector::OnResized() {
     const Vec2 size = Engine::Current().CanvasSize();
     if (std::exchange(canvasSize, size) == size) return;
     const bool minimized = !view.toggles.empty() && view.toggles.front()->IsOn();
+    // The pause may be over the game, and holds it still on the new screen too.
+    const bool held = Time::Scale() == 0;
     UpdateCurrentGame();
-    if (minimized) MinimizeCurrentGame(true);
+    if (minimized) {
+        MinimizeCurrentGame(true);
+    } else if (held) {
+        Time::SetScale(0);
+    }
 }
 
 void GameSelector::OnUpdate() {

@@ -4,6 +4,7 @@
 #include "bricks/state/UserProgress.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "platform/Log.h"
 #include "services/ads/AdClientManager.h"
 
 namespace Pellorin::Bricks {
@@ -84,6 +85,10 @@ void MonetizeButton::OnRewardFinished() {
 
 void MonetizeButton::OnCloseReward() {
     pending = Pending::None;
+}
+
+void MonetizeButton::OnAdsError(const std::string& message) {
+    Log::Error("{}", message);
 }
 
 }  // namespace Pellorin::Bricks

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bricks/select/AdHooks.h"
 #include "bricks/state/Price.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
@@ -11,7 +12,7 @@ namespace Pellorin::Bricks {
 class PriceLabel;
 
 /// Unlocks a priced item, a game or a theme, by coins or by rewarded ads, and earns coins by rewarded ads.
-class MonetizeButton final : public Component {
+class MonetizeButton final : public Component, public AdShowListener {
 public:
     /// Coins per rewarded ad of Get Coins.
     static constexpr int AdsReward = 25;
@@ -42,6 +43,11 @@ public:
     void OnGetCoinsClick();
     void OnRewardFinished();
     void OnCloseReward();
+
+    /// The second network's older notifications. Nothing registers the button for them.
+    void OnAdsReady(const std::string& /*placementId*/) {}
+    void OnAdsError(const std::string& message);
+    void OnAdsFinished(const std::string& /*placementId*/, bool /*completed*/) {}
 
 private:
     enum class Pending { None, WatchAds, GetCoins };

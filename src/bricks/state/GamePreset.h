@@ -7,7 +7,7 @@
 
 namespace Pellorin::Bricks {
 
-/// One game of the selector, from config/bricks.json. Its name is the game id and the item name of its unlock.
+/// One game of the selector, from config/bricks/games.json. Its name is the game id and the item name of its unlock.
 struct GamePreset {
     std::string name;
     Price price;

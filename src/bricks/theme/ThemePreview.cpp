@@ -16,12 +16,15 @@ void ThemePreview::OnCreate() {
     ThemeController& themes = ThemeController::Instance();
     themes.ThemeChanged.Subscribe(*this, [this](const ThemePreset&) { UpdateTheme(); });
     themes.ThemePurchased.Subscribe(*this, [this](const ThemePreset&) { UpdateTheme(); });
+    // An ad watched towards the theme shows at once in what is left to pay.
+    UserProgress::Current().ProgressUpdate.Subscribe(*this, &ThemePreview::UpdateTheme);
 }
 
 void ThemePreview::OnDestroy() {
     ThemeController& themes = ThemeController::Instance();
     themes.ThemeChanged.Unsubscribe(*this);
     themes.ThemePurchased.Unsubscribe(*this);
+    UserProgress::Current().ProgressUpdate.Unsubscribe(*this);
 }
 
 void ThemePreview::SetTheme(std::shared_ptr<const ThemePreset> value) {

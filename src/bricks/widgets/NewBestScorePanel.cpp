@@ -5,8 +5,6 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "platform/Platform.h"
-#include "platform/services/PlacementNetwork.h"
 
 namespace Pellorin::Bricks {
 
@@ -39,7 +37,7 @@ void NewBestScorePanel::ShowNewBrick(int number) {
     ShowBrick(view.newNumBrick, number);
     ShowBrick(view.nextNumBrick, number * 2);
     // This interstitial goes to the network itself, not through the ad client manager; nothing waits for it.
-    if (const auto& network = Machine().services.placementNetwork) network->Show(INTERSTITIAL_PLACEMENT, {});
+    ShowPlacement(*this, INTERSTITIAL_PLACEMENT);
 }
 
 void NewBestScorePanel::Hide() {

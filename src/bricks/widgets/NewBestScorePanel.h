@@ -1,13 +1,14 @@
 #pragma once
 
+#include "bricks/select/AdHooks.h"
 #include "engine/scene/Component.h"
 
 namespace Pellorin::Bricks {
 
 class NumberedBrick;
 
-/// Announces a new best brick between its half and its double, over an interstitial.
-class NewBestScorePanel final : public Component {
+/// Announces a new best brick between its half and its double, over an interstitial that it hears the end of.
+class NewBestScorePanel final : public Component, public AdShowListener {
 public:
     /// The placement of the interstitial that comes with the panel.
     static constexpr const char* INTERSTITIAL_PLACEMENT = "Interstitial_Android";

@@ -20,7 +20,12 @@ void ScoreCounter::OnDestroy() {
 void ScoreCounter::Refresh() {
     UserProgress& progress = UserProgress::Current();
     GameState* state = progress.GetGameState<GameState>(progress.CurrentGameId());
-    if (!state) return;
+    // A game with no state yet: the label keeps its text, and follows no other game.
+    if (!state) {
+        if (currentGameState) currentGameState->StateUpdate.Unsubscribe(*this);
+        currentGameState = nullptr;
+        return;
+    }
     if (state != currentGameState.Get()) {
         if (currentGameState) currentGameState->StateUpdate.Unsubscribe(*this);
         currentGameState = state;
