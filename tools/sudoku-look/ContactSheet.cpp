@@ -64,7 +64,8 @@ void WriteContactSheet(const std::string& title, const std::vector<Picture>& pic
     const double width = MARGIN + columns * (cellWidth + MARGIN);
     const double height = TITLE_HEIGHT + rows * (LABEL_HEIGHT + cellHeight + MARGIN);
 
-    const Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height)));
+    const Surface sheet(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height)));
     cairo_t* cairo = cairo_create(sheet.get());
     cairo_set_source_rgb(cairo, PAPER, PAPER, PAPER);
     cairo_paint(cairo);

@@ -10,24 +10,47 @@ using enum Reach;
 constexpr Destination DESTINATIONS[] = {
     {"first launch", "", FreshOnly, true},
     {"rules", "press newbee_some", FreshOnly, true},
-    {"first game", "press close", FreshOnly, true},
+    {"first game", "press close; wait 2", FreshOnly, true},
     {"home", ""},
+    {"upcoming medal", "press upcoming_medal", ClassicOnly},
+    {"quit app", "back"},
     {"settings", "press settings"},
-    {"game settings", "press settings; press game_settings"},
+    {"language", "press settings; press language"},
+    {"how to play", "press settings; press how_to_play"},
+    {"rate us", "press settings; press rate_us"},
     {"themes", "press theme"},
-    {"player", "press player_info"},
+    {"profile", "press player_info"},
+    {"avatars", "press player_info; press edit_avatar"},
+    {"share profile", "press player_info; press share_profile"},
     {"daily tasks", "press daily_tasks"},
-    {"daily gift", "press daily_gift"},
-    {"garden", "press garden"},
+    {"daily gift", "press daily_gift", Both, false, "the daily gift popup"},
+    {"no ads", "press remove_ads"},
+    {"killer card", "press killer", ClassicOnly},
+    {"bricks card", "press bricks", ClassicOnly, false, "the bricks game"},
+    {"garden", "press garden", Both, false, "the garden's how-to-play popup"},
+    {"seeds", "press garden; press garden_seeds", Both, false, "the seed popup"},
+    {"flower book", "press garden; press garden_book", Both, false, "the flower book"},
+    {"flower tasks", "press garden; press garden_tasks", Both, false, "the garden's how-to-play popup"},
     {"new game", "press new_game"},
     {"daily", "press tab_daily"},
+    {"cups", "press tab_daily; press cups"},
+    {"daily game", "press tab_daily; press play_day; wait 2"},
     {"statistics", "press tab_stats"},
+    {"expert statistics", "press tab_stats; press stats_expert"},
+    {"share statistics", "press tab_stats; press share_stats"},
     {"medals", "press tab_achievement"},
+    {"medal", "press tab_achievement; press medal_1_0"},
     {"game", "start easy"},
+    {"16x16 game", "start 16x16", ClassicOnly},
+    {"game settings", "start easy; press game_settings"},
+    {"hint", "start easy; press hint; wait 1"},
     {"pause", "start easy; press pause"},
-    {"quit game", "start easy; back"},
     {"game over", "start easy; mistake; mistake; mistake"},
-    {"solved", "start easy; solve"},
+    {"second chance", "start easy; mistake; mistake; mistake; press second_chance"},
+    {"solved", "start easy; solve; wait 2"},
+    {"share solved", "start easy; solve; wait 2; press level_reward; wait 1; press complete_share", FreshOnly},
+    {"share medal", "press tab_achievement; press medal_1_0; press share_medal", PlayedOnly},
+    {"daily solved", "press tab_daily; press play_day; wait 2; dismiss; solve; wait 2"},
 };
 
 constexpr std::string_view CLASSIC_PLAYING = "start 4x4; solve; clear; start 6x6; solve; clear; start easy; solve";
@@ -45,11 +68,11 @@ std::string_view PlayingSteps(Edition edition) {
 
 bool Reaches(const Destination& destination, Edition edition, History history) {
     switch (destination.reach) {
-    case Both: return true;
-    case ClassicOnly: return edition == Edition::Classic;
-    case KillerOnly: return edition == Edition::Killer;
-    case FreshOnly: return history == History::Fresh;
-    case PlayedOnly: return history == History::Played;
+        case Both: return true;
+        case ClassicOnly: return edition == Edition::Classic;
+        case KillerOnly: return edition == Edition::Killer;
+        case FreshOnly: return history == History::Fresh;
+        case PlayedOnly: return history == History::Played;
     }
     return false;
 }

@@ -22,12 +22,16 @@ enum class Reach { Both, ClassicOnly, KillerOnly, FreshOnly, PlayedOnly };
 ///   solve            solves the board
 ///   mistake          puts a wrong digit in the first open cell
 ///   fill N           solves all but N cells
+///   dismiss          closes every popup
+///   clear            closes every popup and goes to the home screen
 struct Destination {
     std::string_view name;
     std::string_view steps;
     Reach reach = Reach::Both;
     /// Goes on from where the destination before it left the app, not from a clear home screen.
     bool goesOn = false;
+    /// What the game still lacks for the destination to show without an error line. The check passes it by.
+    std::string_view awaits;
 };
 
 /// In the order of the contact sheets.

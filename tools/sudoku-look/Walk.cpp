@@ -63,6 +63,8 @@ Walk::Walk(WalkSettings settings)
       }) {
     app.options.size = this->settings.size;
     app.options.seed = 1;
+    // Ads end by themselves, so that no ad card stands in the way.
+    app.options.ads = AdOutcome::Grant;
     if (this->settings.edition == Edition::Killer) app.options.packageId = AppDriver::KILLER_PACKAGE_ID;
 }
 
@@ -73,6 +75,7 @@ std::vector<Sight> Walk::Run() {
     std::vector<Sight> sights;
     int number = 0;
     for (const Destination& destination : Destinations()) {
+        if (settings.onlyReady && !destination.awaits.empty()) continue;
         if (Reaches(destination, settings.edition, settings.history)) sights.push_back(Visit(destination, ++number));
     }
     app.Quit();
@@ -159,6 +162,8 @@ void Walk::Step(const std::vector<std::string>& words) {
         app.Wait(GAME_OVER_SECONDS);
     } else if (verb == "fill") {
         Playing::SolveAllBut(app, static_cast<int>(NumberIn(words, 1)));
+    } else if (verb == "dismiss") {
+        Playing::ClearPopups(app);
     } else if (verb == "clear") {
         Clear();
     } else {
@@ -175,11 +180,15 @@ Sight Walk::Visit(const Destination& destination, int number) {
         app.Wait(settings.settleSeconds);
         NoteWhatIsShown();
         sight.faults = Faults();
+        for (const Element& element : app.Elements()) {
+            if (element.tappable && element.isControl) sight.tappable.push_back(element.name);
+        }
         if (settings.shotFolder) {
             sight.shot = fmt::format("{}/{:02}-{}.png", *settings.shotFolder, number, destination.name);
             app.Shot(sight.shot);
         }
     } catch (const std::exception& failure) {
+        if (!destination.awaits.empty()) sight.destination += fmt::format(" (awaits {})", destination.awaits);
         sight.faults.push_back(fmt::format("not reached: {}", failure.what()));
     }
     return sight;

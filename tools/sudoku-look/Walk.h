@@ -25,6 +25,8 @@ struct WalkSettings {
     std::optional<std::string> shotFolder;
     /// How long each destination is given to settle before it is looked at.
     double settleSeconds = 1.0;
+    /// Passes by the destinations that await something.
+    bool onlyReady = false;
 };
 
 /// What one destination showed.
@@ -34,6 +36,8 @@ struct Sight {
     std::string shot;
     /// Text that is cut off, a raw key, a missing glyph, an error line, or the reason that it was not reached.
     std::vector<std::string> faults;
+    /// The names of what can be tapped there, for writing the steps of the next destination.
+    std::vector<std::string> tappable;
 };
 
 /// Plays the app from a fresh install or a well-played save, and goes to every destination in turn by taps.
