@@ -10,7 +10,7 @@ using enum Reach;
 constexpr Destination DESTINATIONS[] = {
     {"first launch", "", FreshOnly, true},
     {"rules", "press newbee_some", FreshOnly, true},
-    {"first game", "press close; wait 5", FreshOnly, true},
+    {"first game", "press close; playing; wait 1", FreshOnly, true},
     {"home", ""},
     {"upcoming medal", "press upcoming_medal", ClassicOnly},
     {"quit app", "back"},
@@ -25,7 +25,7 @@ constexpr Destination DESTINATIONS[] = {
     {"daily tasks", "press daily_tasks"},
     {"daily gift", "press daily_gift", Both, false, "the daily gift popup"},
     {"no ads", "press remove_ads"},
-    {"killer card", "press killer; wait 5", ClassicOnly},
+    {"killer card", "press killer; playing; wait 1", ClassicOnly},
     {"bricks card", "press bricks", ClassicOnly, false, "the bricks game"},
     {"garden", "press garden", Both, false, "the garden's how-to-play popup"},
     {"seeds", "press garden; press garden_seeds", Both, false, "the seed popup"},

@@ -19,6 +19,7 @@ enum class Reach { Both, ClassicOnly, KillerOnly, FreshOnly, PlayedOnly };
 ///   wait SECONDS     runs frames
 ///   scroll           swipes the screen's middle upward by half its height
 ///   start GROUP      a new game of that difficulty group, through the new-game popup
+///   playing          waits until a game's clock runs
 ///   solve            solves the board
 ///   mistake          puts a wrong digit in the first open cell
 ///   fill N           solves all but N cells

@@ -21,6 +21,7 @@ constexpr std::string_view MAIN_SCENE = "Main";
 constexpr double LAUNCH_PAGE_SECONDS = 1.7;
 constexpr double HOME_SECONDS = 0.6;
 constexpr int MOST_CLEARING_ROUNDS = 8;
+constexpr double TOAST_SECONDS = 6;
 
 /// What a key of a language file looks like: capitals, digits and at least one underscore.
 const std::regex KEY_FORM("[A-Z][A-Z0-9]*(_[A-Z0-9]+)+");
@@ -96,6 +97,8 @@ void Walk::Prepare() {
     ApplySettings();
     Perform(PlayingSteps(settings.edition));
     Clear();
+    // The toasts of the medals that the games won pass before the first picture.
+    app.Wait(TOAST_SECONDS);
     // What was found while the save was made belongs to no destination.
     Faults();
 }
@@ -155,6 +158,8 @@ void Walk::Step(const std::vector<std::string>& words) {
         app.Wait(SCROLL_SECONDS);
     } else if (verb == "start") {
         Playing::StartGame(app, argument);
+    } else if (verb == "playing") {
+        Playing::WaitUntilPlaying(app);
     } else if (verb == "solve") {
         Playing::Solve(app);
     } else if (verb == "mistake") {
