@@ -21,7 +21,7 @@ constexpr std::string_view MAIN_SCENE = "Main";
 constexpr double LAUNCH_PAGE_SECONDS = 1.7;
 constexpr double HOME_SECONDS = 0.6;
 constexpr int MOST_CLEARING_ROUNDS = 8;
-constexpr double TOAST_SECONDS = 6;
+constexpr double TOAST_SECONDS = 12;
 
 /// What a key of a language file looks like: capitals, digits and at least one underscore.
 const std::regex KEY_FORM("[A-Z][A-Z0-9]*(_[A-Z0-9]+)+");
