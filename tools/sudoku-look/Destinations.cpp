@@ -4,13 +4,15 @@ namespace look {
 
 namespace {
 
-using enum Reach;
+using namespace reach;
+constexpr unsigned Both = ANYWHERE, ClassicOnly = CLASSIC | HISTORIES, FreshOnly = EDITIONS | FRESH,
+                   PlayedOnly = EDITIONS | PLAYED;
 
 // A new scene's screens are a line each here, reached from the home screen.
 constexpr Destination DESTINATIONS[] = {
     {"first launch", "", FreshOnly, true},
     {"rules", "press newbee_some", FreshOnly, true},
-    {"first game", "press close; playing; wait 1", FreshOnly, true},
+    {"first game", "press close; playing; wait 1", CLASSIC | FRESH, true},
     {"home", ""},
     {"upcoming medal", "press upcoming_medal", ClassicOnly},
     {"quit app", "back"},
@@ -70,14 +72,9 @@ std::string_view PlayingSteps(Edition edition) {
 }
 
 bool Reaches(const Destination& destination, Edition edition, History history) {
-    switch (destination.reach) {
-        case Both: return true;
-        case ClassicOnly: return edition == Edition::Classic;
-        case KillerOnly: return edition == Edition::Killer;
-        case FreshOnly: return history == History::Fresh;
-        case PlayedOnly: return history == History::Played;
-    }
-    return false;
+    const unsigned editionFlag = edition == Edition::Classic ? CLASSIC : KILLER;
+    const unsigned historyFlag = history == History::Fresh ? FRESH : PLAYED;
+    return (destination.reach & editionFlag) && (destination.reach & historyFlag);
 }
 
 }  // namespace look

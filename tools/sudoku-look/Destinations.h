@@ -8,8 +8,11 @@ namespace look {
 enum class Edition { Classic, Killer };
 enum class History { Fresh, Played };
 
-/// Where a destination can be reached.
-enum class Reach { Both, ClassicOnly, KillerOnly, FreshOnly, PlayedOnly };
+/// Where a destination can be reached: the flags of its editions and of its histories, or-ed together.
+namespace reach {
+inline constexpr unsigned CLASSIC = 1, KILLER = 2, FRESH = 4, PLAYED = 8;
+inline constexpr unsigned EDITIONS = CLASSIC | KILLER, HISTORIES = FRESH | PLAYED, ANYWHERE = EDITIONS | HISTORIES;
+}  // namespace reach
 
 /// A screen or popup, and the steps that reach it from a clear home screen.
 ///
@@ -28,7 +31,7 @@ enum class Reach { Both, ClassicOnly, KillerOnly, FreshOnly, PlayedOnly };
 struct Destination {
     std::string_view name;
     std::string_view steps;
-    Reach reach = Reach::Both;
+    unsigned reach = reach::ANYWHERE;
     /// Goes on from where the destination before it left the app, not from a clear home screen.
     bool goesOn = false;
     /// What the game still lacks for the destination to show without an error line. The check passes it by.
