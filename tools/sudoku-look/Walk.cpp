@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "framework/Utilities.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/screen/ScreenManager.h"
@@ -51,6 +52,15 @@ bool IsRawKey(const std::string& text) {
     return std::regex_match(text, KEY_FORM) || (texts.HasValue(text) && texts.GetValue(text) != text);
 }
 
+/// The language's name as the language table writes it, for a name in any letter case.
+std::string CanonicalLanguage(const std::string& given) {
+    const auto lower = [](std::string_view text) { return Pellorin::Utilities::ToLower(text); };
+    for (const auto& language : LocalizationManager::LANGUAGES) {
+        if (lower(language.name) == lower(given)) return std::string(language.name);
+    }
+    throw std::invalid_argument(fmt::format("\"{}\" is not a language of the language table", given));
+}
+
 std::string Quoted(const Element& element) {
     return fmt::format("\"{}\" ({})", element.text, element.name);
 }
@@ -62,6 +72,7 @@ Walk::Walk(WalkSettings settings)
           const std::scoped_lock lock(errorsMutex);
           if (level == Log::Level::Error) errorLines.emplace_back(line);
       }) {
+    this->settings.language = CanonicalLanguage(this->settings.language);
     app.options.size = this->settings.size;
     app.options.seed = 1;
     // Ads end by themselves, so that no ad card stands in the way.
