@@ -1,7 +1,7 @@
 # What run.sh and test.sh share. Sourced, not run.
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-PROGRAMS=(sudoku sudoku-drive sudoku-generate sudoku-library)
+PROGRAMS=(sudoku sudoku-drive sudoku-generate sudoku-library sudoku-look)
 
 # Prints the packages of the named groups of packages.txt.
 packages_of() {

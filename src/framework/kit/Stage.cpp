@@ -1,6 +1,7 @@
 #include "framework/kit/Stage.h"
 
 #include "framework/kit/Boxes.h"
+#include "framework/kit/MarginShade.h"
 #include "framework/kit/Texts.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/save/SaveManager.h"
@@ -36,6 +37,7 @@ Stage::Stage(Node& root)
     AddManager<Sudoku::ThemeManager>("theme_manager");
     AddManager<SoundManager>("sound_manager");
     popupManager = &AddManager<PopupManager>("popup_manager");
+    popups.Add<MarginShade>();
     screenManager = &AddManager<ScreenManager>("screen_manager");
     BuildToast(root);
 }

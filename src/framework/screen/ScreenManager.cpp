@@ -77,4 +77,12 @@ Screen* ScreenManager::GetScreenById(std::string_view id) const {
     return nullptr;
 }
 
+std::vector<std::string> ScreenManager::ScreenIds() const {
+    std::vector<std::string> ids;
+    for (const auto& screen : screens) {
+        if (screen) ids.push_back(screen->Id());
+    }
+    return ids;
+}
+
 }  // namespace Pellorin

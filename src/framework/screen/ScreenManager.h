@@ -33,6 +33,8 @@ public:
     const std::vector<std::string>& BackStack() const { return backStack; }
     /// Null, with an error, for an unknown id.
     Screen* GetScreenById(std::string_view id) const;
+    /// Of every registered screen, in the order of registering.
+    std::vector<std::string> ScreenIds() const;
 
     /// With the ids of the screen that is left and the one that comes.
     Event<const std::string&, const std::string&> OnSwitchingScreens;

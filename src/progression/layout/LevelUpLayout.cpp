@@ -30,11 +30,11 @@ LevelUpPopup::AbilityRow BuildAbilityRow(Node& parent, const AbilityLook& look) 
 }
 
 Text& BuildBadge(Node& parent) {
-    Node& showcase = parent.AddChild("showcase").PreferHeight(480);
-    kit::Rays(showcase, 540);
-    Node& badge = kit::Art(showcase, "illustrations/level_up", {640, 480}).GetNode();
-    Text& level = kit::Value(badge, "new_level", {.size = 66, .bold = true, .tone = Tone::ON_HERO});
-    level.GetNode().Place(Anchor::Center, {}, {210, 110});
+    Node& showcase = parent.AddChild("showcase").PreferHeight(400);
+    kit::Rays(showcase, 450);
+    Node& badge = kit::Art(showcase, "illustrations/level_up", {533, 400}).GetNode();
+    Text& level = kit::Value(badge, "new_level", {.size = 56, .bold = true, .tone = Tone::ON_HERO});
+    level.GetNode().Place(Anchor::Center, {}, {175, 92});
     return level;
 }
 
@@ -54,8 +54,9 @@ void BuildReward(Node& parent, LevelUpPopup::View& view) {
 
 void BuildLevelUpPopup(kit::Stage& stage) {
     kit::Dialog dialog(stage, "level_up_popup", {.title = "LEVEL_UP", .closesOnBack = false});
-    // The card grows as its rows appear; hung from its upper edge, it keeps the badge still meanwhile.
-    dialog.frame.SetPivot(Anchor::Top).SetY(820);
+    // The card grows as its rows appear; hung from its upper edge, it keeps the badge still meanwhile. The edge lies
+    // below the toasts, which tell of the medals won with the same game.
+    dialog.frame.SetPivot(Anchor::Top).SetY(700);
     LevelUpPopup::View view{.content = &dialog.body, .levelTxt = &BuildBadge(dialog.body)};
 
     view.arrb = &kit::Panel(dialog.body, "ability_gains", Tone::INSET, {.radius = 32}).GetNode();

@@ -1,0 +1,238 @@
+#include "Walk.h"
+
+#include <fmt/format.h>
+
+#include <regex>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "framework/Utilities.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/popup/PopupManager.h"
+#include "framework/screen/ScreenManager.h"
+#include "framework/theme/ThemeManager.h"
+#include "platform/Platform.h"
+#include "support/Playing.h"
+
+namespace look {
+
+namespace {
+
+constexpr std::string_view MAIN_SCENE = "Main";
+constexpr double LAUNCH_PAGE_SECONDS = 1.7;
+constexpr double HOME_SECONDS = 0.6;
+constexpr int MOST_CLEARING_ROUNDS = 8;
+constexpr double TOAST_SECONDS = 12;
+
+/// What a key of a language file looks like: capitals, digits and at least one underscore.
+const std::regex KEY_FORM("[A-Z][A-Z0-9]*(_[A-Z0-9]+)+");
+
+std::vector<std::string> Words(std::string_view text) {
+    std::istringstream stream{std::string(text)};
+    return {std::istream_iterator<std::string>(stream), std::istream_iterator<std::string>()};
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+double NumberIn(const std::vector<std::string>& words, std::size_t index) {
+    if (index >= words.size()) throw std::invalid_argument(fmt::format("\"{}\" needs a number", words[0]));
+    return std::stod(words[index]);
+}
+
+bool IsRawKey(const std::string& text) {
+    LocalizationManager& texts = LocalizationManager::GetInstance();
+    return std::regex_match(text, KEY_FORM) || (texts.HasValue(text) && texts.GetValue(text) != text);
+}
+
+/// The language's name as the language table writes it, for a name in any letter case.
+std::string CanonicalLanguage(const std::string& given) {
+    const auto lower = [](std::string_view text) { return Pellorin::Utilities::ToLower(text); };
+    for (const auto& language : LocalizationManager::LANGUAGES) {
+        if (lower(language.name) == lower(given)) return std::string(language.name);
+    }
+    throw std::invalid_argument(fmt::format("\"{}\" is not a language of the language table", given));
+}
+
+std::string Quoted(const Element& element) {
+    return fmt::format("\"{}\" ({})", element.text, element.name);
+}
+
+}  // namespace
+
+Walk::Walk(WalkSettings settings)
+    : settings(std::move(settings)), errorListener([this](Log::Level level, std::string_view line) {
+          const std::scoped_lock lock(errorsMutex);
+          if (level == Log::Level::Error) errorLines.emplace_back(line);
+      }) {
+    this->settings.language = CanonicalLanguage(this->settings.language);
+    app.options.size = this->settings.size;
+    app.options.seed = 1;
+    // Ads end by themselves, so that no ad card stands in the way.
+    app.options.ads = AdOutcome::Grant;
+    if (this->settings.edition == Edition::Killer) app.options.packageId = AppDriver::KILLER_PACKAGE_ID;
+}
+
+Walk::~Walk() = default;
+
+std::vector<Sight> Walk::Run() {
+    Prepare();
+    std::vector<Sight> sights;
+    int number = 0;
+    for (const Destination& destination : Destinations()) {
+        if (settings.onlyReady && !destination.awaits.empty()) continue;
+        if (Reaches(destination, settings.edition, settings.history)) sights.push_back(Visit(destination, ++number));
+    }
+    app.Quit();
+    // The last saves are written as the app quits.
+    if (auto faults = Faults(); !faults.empty()) sights.push_back({"quitting", "", std::move(faults)});
+    return sights;
+}
+
+std::vector<std::string> Walk::Unreached() const {
+    std::vector<std::string> unreached;
+    std::ranges::set_difference(registered, shown, std::back_inserter(unreached));
+    return unreached;
+}
+
+void Walk::Prepare() {
+    if (settings.history == History::Fresh) return LaunchInSettings();
+    Playing::LaunchPastFirstRun(app);
+    ApplySettings();
+    Perform(PlayingSteps(settings.edition));
+    Clear();
+    // The toasts of the medals that the games won pass before the first picture.
+    app.Wait(TOAST_SECONDS);
+    // What was found while the save was made belongs to no destination.
+    Faults();
+}
+
+void Walk::LaunchInSettings() {
+    app.Start();
+    LocalizationManager::GetInstance().SetLanguage(settings.language);
+    app.Wait(LAUNCH_PAGE_SECONDS);
+    app.WaitUntil([this] { return app.SceneName() == MAIN_SCENE; });
+    ApplySettings();
+}
+
+void Walk::ApplySettings() {
+    LocalizationManager::GetInstance().SetLanguage(settings.language);
+    auto& themes = *Pellorin::Sudoku::ThemeManager::Instance();
+    const auto theme = std::ranges::find(themes.Themes(), settings.theme, &Pellorin::Sudoku::Theme::name);
+    if (theme == themes.Themes().end()) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not a theme of config/themes.json", settings.theme));
+    }
+    themes.SetActiveTheme(*theme);
+    app.Wait(settings.settleSeconds);
+}
+
+void Walk::Clear() {
+    if (!app.IsRunning()) LaunchInSettings();
+    auto& popups = *Pellorin::PopupManager::Instance();
+    for (int round = 0; round < MOST_CLEARING_ROUNDS && !app.Popups().empty(); ++round) {
+        popups.CloseAllPopup();
+        app.Wait(HOME_SECONDS);
+    }
+    Pellorin::ScreenManager::Instance()->Home();
+    app.Wait(HOME_SECONDS);
+    Playing::ClearPopups(app);
+}
+
+void Walk::Perform(std::string_view steps) {
+    for (std::string_view step : Split(steps, ';')) {
+        if (const auto words = Words(step); !words.empty()) Step(words);
+    }
+}
+
+void Walk::Step(const std::vector<std::string>& words) {
+    constexpr double SCROLL_SECONDS = 0.8;
+    constexpr double GAME_OVER_SECONDS = 1.5;
+    const std::string& verb = words[0];
+    const std::string argument = words.size() > 1 ? words[1] : "";
+    const float width = static_cast<float>(settings.size.width);
+    const float height = static_cast<float>(settings.size.height);
+    if (verb == "press") {
+        app.TapWhenReady(argument);
+    } else if (verb == "back") {
+        app.Back();
+    } else if (verb == "wait") {
+        app.Wait(NumberIn(words, 1));
+    } else if (verb == "scroll") {
+        app.Drag({width / 2, height * 3 / 4}, {width / 2, height / 4});
+        app.Wait(SCROLL_SECONDS);
+    } else if (verb == "start") {
+        Playing::StartGame(app, argument);
+    } else if (verb == "playing") {
+        Playing::WaitUntilPlaying(app);
+    } else if (verb == "solve") {
+        Playing::Solve(app);
+    } else if (verb == "mistake") {
+        Playing::MakeMistake(app);
+        app.Wait(GAME_OVER_SECONDS);
+    } else if (verb == "fill") {
+        Playing::SolveAllBut(app, static_cast<int>(NumberIn(words, 1)));
+    } else if (verb == "dismiss") {
+        Playing::ClearPopups(app);
+    } else if (verb == "clear") {
+        Clear();
+    } else {
+        throw std::invalid_argument(fmt::format("\"{}\" is not a step", verb));
+    }
+}
+
+Sight Walk::Visit(const Destination& destination, int number) {
+    Sight sight{std::string(destination.name)};
+    try {
+        if (!destination.goesOn) Clear();
+        Faults();
+        Perform(destination.steps);
+        app.Wait(settings.settleSeconds);
+        NoteWhatIsShown();
+        sight.faults = Faults();
+        for (const Element& element : app.Elements()) {
+            if (element.tappable && element.isControl) sight.tappable.push_back(element.name);
+        }
+        if (settings.shotFolder) {
+            sight.shot = fmt::format("{}/{:02}-{}.png", *settings.shotFolder, number, destination.name);
+            app.Shot(sight.shot);
+        }
+    } catch (const std::exception& failure) {
+        if (!destination.awaits.empty()) sight.destination += fmt::format(" (awaits {})", destination.awaits);
+        sight.faults.push_back(fmt::format("not reached: {}", failure.what()));
+    }
+    return sight;
+}
+
+std::vector<std::string> Walk::Faults() {
+    std::vector<std::string> faults;
+    if (app.IsRunning()) {
+        for (const Element& element : app.Elements()) {
+            if (element.overflows) faults.push_back(Quoted(element) + " is cut off or leaves its box");
+            if (element.missingGlyphs) faults.push_back(Quoted(element) + " has characters that no font draws");
+            if (IsRawKey(element.text)) faults.push_back(Quoted(element) + " is a key, not a text");
+        }
+        for (const std::string& key : LocalizationManager::GetInstance().MissingKeys()) {
+            if (reportedKeys.insert(key).second) faults.push_back(fmt::format("the key {} has no text", key));
+        }
+    }
+    const std::scoped_lock lock(errorsMutex);
+    for (const std::string& line : std::exchange(errorLines, {})) faults.push_back("error line: " + line);
+    return faults;
+}
+
+void Walk::NoteWhatIsShown() {
+    const std::string scene = app.SceneName();
+    for (const std::string& id : Pellorin::PopupManager::Instance()->PopupIds()) registered.insert(scene + "/" + id);
+    for (const std::string& id : Pellorin::ScreenManager::Instance()->ScreenIds()) registered.insert(scene + "/" + id);
+    shown.insert(scene + "/" + app.ScreenId());
+    for (const std::string& id : app.Popups()) shown.insert(scene + "/" + id);
+}
+
+}  // namespace look
