@@ -47,9 +47,18 @@ double NumberIn(const std::vector<std::string>& words, std::size_t index) {
     return std::stod(words[index]);
 }
 
+/// Whether English writes the key as it stands, such as "OFF", so that the word may show in any language.
+bool IsEnglishWord(const std::string& key) {
+    static const LocalizationManager::Texts ENGLISH = LocalizationManager::ParseTexts(
+        Machine().ReadAsset(fmt::format("{}{}.txt", LocalizationManager::preDir, "english")));
+    const auto found = ENGLISH.find(key);
+    return found != ENGLISH.end() && found->second == key;
+}
+
 bool IsRawKey(const std::string& text) {
     LocalizationManager& texts = LocalizationManager::GetInstance();
-    return std::regex_match(text, KEY_FORM) || (texts.HasValue(text) && texts.GetValue(text) != text);
+    if (std::regex_match(text, KEY_FORM)) return true;
+    return texts.HasValue(text) && texts.GetValue(text) != text && !IsEnglishWord(text);
 }
 
 /// The language's name as the language table writes it, for a name in any letter case.
@@ -135,6 +144,11 @@ void Walk::ApplySettings() {
 
 void Walk::Clear() {
     if (!app.IsRunning()) LaunchInSettings();
+    // Another scene, such as the bricks game's, is left by the back key.
+    for (int round = 0; round < MOST_CLEARING_ROUNDS && app.SceneName() != MAIN_SCENE; ++round) {
+        app.Back();
+        app.Wait(HOME_SECONDS);
+    }
     auto& popups = *Pellorin::PopupManager::Instance();
     for (int round = 0; round < MOST_CLEARING_ROUNDS && !app.Popups().empty(); ++round) {
         popups.CloseAllPopup();
@@ -229,8 +243,14 @@ std::vector<std::string> Walk::Faults() {
 
 void Walk::NoteWhatIsShown() {
     const std::string scene = app.SceneName();
-    for (const std::string& id : Pellorin::PopupManager::Instance()->PopupIds()) registered.insert(scene + "/" + id);
-    for (const std::string& id : Pellorin::ScreenManager::Instance()->ScreenIds()) registered.insert(scene + "/" + id);
+    // Only "Main" has popups and screens by id.
+    if (scene == MAIN_SCENE) {
+        for (const std::string& id : Pellorin::PopupManager::Instance()->PopupIds())
+            registered.insert(scene + "/" + id);
+        for (const std::string& id : Pellorin::ScreenManager::Instance()->ScreenIds()) {
+            registered.insert(scene + "/" + id);
+        }
+    }
     shown.insert(scene + "/" + app.ScreenId());
     for (const std::string& id : app.Popups()) shown.insert(scene + "/" + id);
 }
