@@ -7,8 +7,8 @@
 namespace sounds {
 namespace {
 
-/// Nothing in these soft instruments reaches the top octave, so half the usual rate loses nothing.
-constexpr int SAMPLE_RATE = 22050;
+/// No overtone of these soft instruments rises above 5 kHz, so this rate, which carries up to 8 kHz, loses nothing.
+constexpr int SAMPLE_RATE = 16000;
 constexpr double BEAT_SECONDS = 60.0 / 72;
 constexpr double BAR_SECONDS = 4 * BEAT_SECONDS;
 /// With the music's volume of one half, this keeps it some 10 dB under the effects.
@@ -85,6 +85,15 @@ const std::vector<Bar> SCORE = {
     {G_MAJOR, {{B4, 2}, {D5, 2}}},
     {C_ADD9, {{C5, 4}}, SPARSE},
     {G_SUSPENDED, {}, SPARSE},
+    // An interlude of a few long notes, so that a long game hears the tune less often, leaning back towards the start.
+    {A_MINOR7, {{REST, 2}, {E5, 2}}},
+    {F_MAJOR7, {{C5, 4}}},
+    {C_OVER_E, {{REST, 2}, {G5, 1}, {E5, 1}}},
+    {G_MAJOR, {{D5, 4}}},
+    {A_MINOR7, {{REST, 2}, {C5, 1}, {E5, 1}}, CLIMBING},
+    {D_MINOR7, {{F5, 3}, {E5, 1}}, CLIMBING},
+    {G_SUSPENDED, {{D5, 4}}},
+    {G_MAJOR, {{B4, 2}, {C5, 1}, {D5, 1}}},
 };
 
 /// Plays a little unevenly, as a hand does, and the same way every time.
