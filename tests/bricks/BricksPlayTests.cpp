@@ -16,6 +16,7 @@ namespace {
 
 using Pellorin::Bricks::UserProgress;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 class BricksPlay : public BricksTest {
@@ -212,16 +213,22 @@ TEST_F(BricksPlay, PassingTheBestBrickShowsItOnceWithAnInterstitial) {
     EXPECT_FALSE(IsVisible("confirm"));
 }
 
-TEST_F(BricksPlay, TheSoundSwitchSilencesTheGameAndIsKept) {
+TEST_F(BricksPlay, TheSoundSwitchSilencesTheGameAndItsButtonsAndIsKept) {
     EnterBricks();
     EXPECT_FALSE(Machine().preferences.HasKey("Sfx"));
     PlayedSounds().clear();
     DropAndSettle();
     EXPECT_THAT(PlayedSounds(), Contains("bricks-land"));
+    PlayedSounds().clear();
+    Tap("themes");
+    Tap("themes");
     Tap("sound");
+    EXPECT_THAT(PlayedSounds(), ElementsAre("btn-click", "btn-click", "btn-click"));
     EXPECT_EQ(Machine().preferences.GetInt("Sfx"), 0);
     PlayedSounds().clear();
     DropAndSettle();
+    Tap("themes");
+    Tap("themes");
     EXPECT_THAT(PlayedSounds(), IsEmpty());
     Quit();
     Playing::LaunchPastFirstRun(*this);

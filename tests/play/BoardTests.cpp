@@ -85,6 +85,9 @@ TEST_F(BoardTest, ACorrectDigitScoresOnceAndAGivenTakesNone) {
     EXPECT_EQ(TextOf("cell_0_1"), "2");
     EXPECT_EQ(TextOf("score_value"), "56");
     EXPECT_THAT(PlayedSounds(), ElementsAre("number-placed"));
+    Tap("notes");
+    Tap("notes");
+    EXPECT_THAT(PlayedSounds(), ElementsAre("number-placed", "btn-click", "btn-click"));
 
     Board().SetNumber(7);
     EXPECT_TRUE(log.TakeError("number: 7, bounds:[1,6]"));

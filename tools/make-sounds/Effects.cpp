@@ -22,44 +22,45 @@ struct Run {
 
 struct Effect {
     std::string id;
-    /// The more often a sound is heard, the quieter it is.
-    double peakDecibels;
+    /// Its loudest 50 ms, in decibels of full scale. The more often a sound is heard, the softer it is: a tap's
+    /// click least, then what answers a move, and a celebration most.
+    double loudnessDecibels;
     double room;
     std::vector<Run> runs;
 };
 
 const std::vector<Effect> EFFECTS = {
-    {"btn-click", -16, DRY, {{WOOD_TICK, {G5}, 0.04}}},
-    {"number-placed", -12, NEAR, {{MARIMBA, {E5}, 0.12}, {WOOD_TICK, {C5}, 0.03, 0, 0, 0.3}}},
-    {"number-incorrect", -11, NEAR, {{THUD, {F4, D4}, 0.1, 0.12}}},
-    {"erased", -15, DRY, {{SWEEP, {G4}, 0.08}}},
-    {"hint-placed", -12, ROOMY, {{BELL, {G5, C6, E6}, 0.2, 0.065}}},
-    {"heart_fly", -16, NEAR, {{DROPLET, {A5, C6}, 0.09, 0.07}}},
+    {"btn-click", -27, DRY, {{WOOD_TICK, {G5}, 0.04}}},
+    {"number-placed", -23, NEAR, {{MARIMBA, {E5}, 0.12}, {WOOD_TICK, {C5}, 0.03, 0, 0, 0.3}}},
+    {"number-incorrect", -21, NEAR, {{THUD, {F4, D4}, 0.1, 0.12}}},
+    {"erased", -24, DRY, {{SWEEP, {G4}, 0.08}}},
+    {"hint-placed", -22, ROOMY, {{BELL, {G5, C6, E6}, 0.2, 0.065}}},
+    {"heart_fly", -25, NEAR, {{DROPLET, {A5, C6}, 0.09, 0.07}}},
     {"daily-complete-starfly",
-     -11,
+     -19,
      ROOMY,
      {{BELL, {C5, D5, E5, G5, A5, C6, D6, E6}, 0.06, 0.06, 0, 0.55}, {BELL, {G6, C6}, 0.5, 0.02, 0.5, 0.7}}},
     {"puzzle-complete",
-     -7,
+     -17,
      ROOMY,
      {{BELL, {C5, E5, G5, C6}, 0.3, 0.11},
       {BELL, {D6, E6}, 0.7, 0.14, 0.48, 0.8},
       {KEYS, {C4, G4, C5, E5}, 0.75, 0.02, 0.6, 0.35}}},
     {"level-up",
-     -7,
+     -17,
      ROOMY,
      {{MARIMBA, {G4, C5, E5}, 0.12, 0.09},
       {KEYS, {F4, A4, C5, F5}, 0.05, 0.008, 0.28, 0.3},
       {KEYS, {G4, B4, D5, G5}, 0.05, 0.008, 0.5, 0.3},
       {KEYS, {C4, E5, G5, C6}, 0.6, 0.012, 0.76, 0.4},
       {BELL, {E6, G6, C7}, 0.4, 0.08, 0.88, 0.25}}},
-    {"bricks-move", -21, DRY, {{WOOD_TICK, {D5}, 0.03}}},
-    {"bricks-land", -12, DRY, {{THUD, {G3}, 0.1}, {WOOD_TICK, {G4}, 0.03, 0, 0, 0.4}}},
-    {"bricks-merge", -11, NEAR, {{DROPLET, {C5, G5}, 0.1, 0.06}}},
-    {"bricks-coin", -14, NEAR, {{BELL, {D6}, 0.02, 0, 0, 0.6}, {BELL, {G6}, 0.14, 0, 0.06}}},
-    {"bricks-game-over", -10, ROOMY, {{HARP, {E5, D5, B4}, 0.1, 0.2}, {KEYS, {A3, E4, A4, C5}, 0.7, 0.02, 0.62, 0.5}}},
+    {"bricks-move", -30, DRY, {{WOOD_TICK, {D5}, 0.03}}},
+    {"bricks-land", -23, DRY, {{THUD, {G3}, 0.1}, {WOOD_TICK, {G4}, 0.03, 0, 0, 0.4}}},
+    {"bricks-merge", -22, NEAR, {{DROPLET, {C5, G5}, 0.1, 0.06}}},
+    {"bricks-coin", -23, NEAR, {{BELL, {D6}, 0.02, 0, 0, 0.6}, {BELL, {G6}, 0.14, 0, 0.06}}},
+    {"bricks-game-over", -19, ROOMY, {{HARP, {E5, D5, B4}, 0.1, 0.2}, {KEYS, {A3, E4, A4, C5}, 0.7, 0.02, 0.62, 0.5}}},
     {"bricks-new-best",
-     -8,
+     -18,
      ROOMY,
      {{MARIMBA, {C5, E5, G5, E5, G5, A5}, 0.1, 0.085},
       {BELL, {C6, E6, G6}, 0.55, 0.04, 0.54, 0.55},
@@ -77,7 +78,7 @@ Track Record(const Effect& effect) {
     }
     track.AddRoom(effect.room, ROOM_SECONDS);
     track.TrimEnd();
-    track.ScalePeakTo(effect.peakDecibels);
+    track.ScaleLoudnessTo(effect.loudnessDecibels);
     return track;
 }
 

@@ -7,11 +7,12 @@
 namespace sounds {
 namespace {
 
-/// Nothing in these soft instruments reaches the top octave, so half the usual rate loses nothing.
-constexpr int SAMPLE_RATE = 22050;
+/// No overtone of these soft instruments rises above 5 kHz, so this rate, which carries up to 8 kHz, loses nothing.
+constexpr int SAMPLE_RATE = 16000;
 constexpr double BEAT_SECONDS = 60.0 / 72;
 constexpr double BAR_SECONDS = 4 * BEAT_SECONDS;
-constexpr double PEAK_DECIBELS = -9;
+/// With the music's volume of one half, this keeps it some 10 dB under the effects.
+constexpr double PEAK_DECIBELS = -14;
 constexpr double ROOM_AMOUNT = 0.45;
 constexpr double ROOM_SECONDS = 2.4;
 constexpr double MELODY_LEVEL = 1;
@@ -19,6 +20,7 @@ constexpr double HARP_LEVEL = 0.36;
 constexpr double BASS_LEVEL = 0.5;
 constexpr double PAD_LEVEL = 0.075;
 constexpr int REST = 0;
+constexpr int REST_VOICE = -1;
 
 struct Chord {
     int bass;
@@ -40,9 +42,19 @@ struct MelodyNote {
     double beats;
 };
 
+/// The chord's voice that the harp plucks on each half beat. The bass has the first one to itself.
+using HarpPattern = std::array<int, 7>;
+/// Rocks gently under the tune.
+constexpr HarpPattern ROCKING{0, 1, 3, 2, 1, 3, 1};
+/// Climbs and falls back with the middle's rising phrases.
+constexpr HarpPattern CLIMBING{0, 1, 2, 3, 2, 3, 1};
+/// Leaves the half beats around the third beat empty, so the tune can breathe as it comes home.
+constexpr HarpPattern SPARSE{1, 3, REST_VOICE, 2, REST_VOICE, 3, 2};
+
 struct Bar {
     Chord chord;
     std::vector<MelodyNote> melody;
+    const HarpPattern& harp = ROCKING;
 };
 
 const std::vector<Bar> SCORE = {
@@ -56,14 +68,14 @@ const std::vector<Bar> SCORE = {
     {D_MINOR7, {{A4, 1}, {C5, 0.5}, {D5, 0.5}, {F5, 1}, {E5, 1}}},
     {G_MAJOR, {{D5, 3}, {REST, 1}}},
     // The middle, which climbs higher.
-    {F_MAJOR7, {{REST, 0.5}, {C5, 0.5}, {E5, 0.5}, {G5, 0.5}, {A5, 2}}},
-    {G_MAJOR, {{G5, 1.5}, {E5, 0.5}, {D5, 2}}},
-    {E_MINOR7, {{REST, 0.5}, {B4, 0.5}, {D5, 0.5}, {E5, 0.5}, {G5, 2}}},
-    {A_MINOR7, {{E5, 1.5}, {D5, 0.5}, {C5, 2}}},
-    {D_MINOR7, {{REST, 0.5}, {A4, 0.5}, {C5, 0.5}, {D5, 0.5}, {F5, 2}}},
-    {C_OVER_E, {{E5, 1.5}, {G5, 0.5}, {C5, 2}}},
-    {F_MAJOR7, {{A4, 1}, {C5, 1}, {E5, 1}, {C5, 1}}},
-    {G_MAJOR, {{D5, 2}, {B4, 1}, {D5, 1}}},
+    {F_MAJOR7, {{REST, 0.5}, {C5, 0.5}, {E5, 0.5}, {G5, 0.5}, {A5, 2}}, CLIMBING},
+    {G_MAJOR, {{G5, 1.5}, {E5, 0.5}, {D5, 2}}, CLIMBING},
+    {E_MINOR7, {{REST, 0.5}, {B4, 0.5}, {D5, 0.5}, {E5, 0.5}, {G5, 2}}, CLIMBING},
+    {A_MINOR7, {{E5, 1.5}, {D5, 0.5}, {C5, 2}}, CLIMBING},
+    {D_MINOR7, {{REST, 0.5}, {A4, 0.5}, {C5, 0.5}, {D5, 0.5}, {F5, 2}}, CLIMBING},
+    {C_OVER_E, {{E5, 1.5}, {G5, 0.5}, {C5, 2}}, CLIMBING},
+    {F_MAJOR7, {{A4, 1}, {C5, 1}, {E5, 1}, {C5, 1}}, CLIMBING},
+    {G_MAJOR, {{D5, 2}, {B4, 1}, {D5, 1}}, CLIMBING},
     // The tune again, coming to rest, and a bar to breathe in before it all repeats.
     {C_ADD9, {{E5, 1.5}, {G5, 0.5}, {D5, 1}, {C5, 1}}},
     {G_OVER_B, {{D5, 2}, {G5, 2}}},
@@ -71,12 +83,18 @@ const std::vector<Bar> SCORE = {
     {F_MAJOR7, {{E5, 2}, {A4, 2}}},
     {D_MINOR7, {{F5, 1.5}, {E5, 0.5}, {D5, 1}, {A4, 1}}},
     {G_MAJOR, {{B4, 2}, {D5, 2}}},
-    {C_ADD9, {{C5, 4}}},
-    {G_SUSPENDED, {}},
+    {C_ADD9, {{C5, 4}}, SPARSE},
+    {G_SUSPENDED, {}, SPARSE},
+    // An interlude of a few long notes, so that a long game hears the tune less often, leaning back towards the start.
+    {A_MINOR7, {{REST, 2}, {E5, 2}}},
+    {F_MAJOR7, {{C5, 4}}},
+    {C_OVER_E, {{REST, 2}, {G5, 1}, {E5, 1}}},
+    {G_MAJOR, {{D5, 4}}},
+    {A_MINOR7, {{REST, 2}, {C5, 1}, {E5, 1}}, CLIMBING},
+    {D_MINOR7, {{F5, 3}, {E5, 1}}, CLIMBING},
+    {G_SUSPENDED, {{D5, 4}}},
+    {G_MAJOR, {{B4, 2}, {C5, 1}, {D5, 1}}},
 };
-
-/// The chord's voice that the harp plucks on each half beat. The bass has the first one to itself.
-constexpr int HARP_PATTERN[] = {0, 1, 3, 2, 1, 3, 1};
 
 /// Plays a little unevenly, as a hand does, and the same way every time.
 class Performer {
@@ -86,7 +104,7 @@ public:
     void PlayBar(const Bar& bar, double start) {
         Play({BASS, bar.chord.bass, start, BAR_SECONDS - BASS.release / 2, BASS_LEVEL});
         for (const int pitch : bar.chord.voices) Play({PAD, pitch, start, BAR_SECONDS - PAD.release / 3, PAD_LEVEL});
-        PlayHarp(bar.chord, start);
+        PlayHarp(bar.chord, bar.harp, start);
         PlayMelody(bar.melody, start);
     }
 
@@ -94,10 +112,10 @@ private:
     static constexpr float MAX_LATENESS_SECONDS = 0.012f;
     static constexpr float SOFTEST_TOUCH = 0.82f;
 
-    void PlayHarp(const Chord& chord, double start) {
-        for (const int voice : HARP_PATTERN) {
+    void PlayHarp(const Chord& chord, const HarpPattern& pattern, double start) {
+        for (const int voice : pattern) {
             start += BEAT_SECONDS / 2;
-            Play({HARP, chord.voices[voice], start, BEAT_SECONDS / 2, HARP_LEVEL});
+            if (voice != REST_VOICE) Play({HARP, chord.voices.at(voice), start, BEAT_SECONDS / 2, HARP_LEVEL});
         }
     }
 

@@ -4,7 +4,7 @@
 
 namespace sounds {
 
-/// The background music: a slow tune over harp, bass and held chords, made to repeat.
+/// The background music: a slow tune over harp, bass and held chords, and an interlude, made to repeat.
 Track RecordMusic();
 
 }  // namespace sounds

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "Levels.h"
+
 namespace sounds {
 namespace {
 
@@ -14,6 +16,8 @@ constexpr double CONCERT_PITCH_HERTZ = 440;
 constexpr double BEND_SECONDS = 0.025;
 constexpr double INAUDIBLE_DECIBELS = -54;
 constexpr double END_FADE_SECONDS = 0.015;
+/// Leaves room for the resampling of a raised pitch, which can overshoot.
+constexpr double HIGHEST_PEAK_DECIBELS = -3;
 
 // The delays share no common measure, so that the echoes blur instead of ringing.
 constexpr double ECHO_SECONDS[] = {0.0297, 0.0331, 0.0371, 0.0411, 0.0437, 0.0479, 0.0533, 0.0593};
@@ -121,6 +125,11 @@ void Track::TrimEnd() {
 void Track::ScalePeakTo(double decibels) {
     const double gain = Amplitude(decibels) / Peak();
     for (double& sample : samples) sample *= gain;
+}
+
+void Track::ScaleLoudnessTo(double decibels) {
+    const Levels levels = Measure(samples, sampleRate);
+    ScalePeakTo(std::min(levels.peakDecibels + decibels - levels.loudestDecibels, HIGHEST_PEAK_DECIBELS));
 }
 
 std::string Track::ToWav() const {

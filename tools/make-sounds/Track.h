@@ -29,6 +29,8 @@ public:
     /// Drops the inaudible end, and fades what is left to nothing.
     void TrimEnd();
     void ScalePeakTo(double decibels);
+    /// Sets the level of the loudest 50 ms, but never lets the peak rise above -3 dB of full scale.
+    void ScaleLoudnessTo(double decibels);
     /// The bytes of a 16-bit WAV file.
     std::string ToWav() const;
 

@@ -146,7 +146,7 @@ Template<ThemePreview> ThemePreviewTemplate() {
         check.Add<Image>(Shape{.radius = ROUND});
         check.Add<SetThemeColor>(SetThemeColor::View{.colorType = ColorType::Button});
         kit::Icon(check, "check", 40, kit::Tone::NONE).SetColor(Color::White());
-        auto& button = kit::Tappable(node);
+        auto& button = look::Tappable(node);
         return node.Add<ThemePreview>({.button = &button,
                                        .bricks = std::move(bricks),
                                        .background = {&ground},

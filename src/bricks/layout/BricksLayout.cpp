@@ -227,7 +227,7 @@ void BuildThemePanel(Screen& screen) {
 
     Node& themes = Corner(screen.root, "themes", GameSelector::TOGGLE_X);
     auto& toggle = themes.Add<Toggle>();
-    kit::AddTapFeedback(toggle);
+    look::AddTapFeedback(toggle);
     Node& disc = themes.AddChild("disc");
     disc.Add<Image>(Shape{.radius = ROUND});
     disc.Add<SetThemeColor>(SetThemeColor::View{.colorType = ColorType::Button});

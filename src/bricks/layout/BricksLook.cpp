@@ -1,5 +1,6 @@
 #include "bricks/layout/BricksLook.h"
 
+#include "bricks/widgets/PlaySfx.h"
 #include "framework/kit/Kit.h"
 
 namespace Pellorin::Bricks::look {
@@ -31,6 +32,19 @@ Image& ThemedIcon(Node& parent, std::string_view icon, float size, ColorType typ
     return image;
 }
 
+engine::Button& Tappable(Node& node, Action action) {
+    auto& button = node.Add<engine::Button>();
+    AddTapFeedback(button);
+    if (action) button.onClick.Subscribe(button, std::move(action));
+    return button;
+}
+
+void AddTapFeedback(engine::Button& button) {
+    kit::AddTapFeedback(button, {.clicks = false});
+    auto& click = button.GetNode().Add<PlaySfx>(PlaySfx::View{.clip = "btn-click", .playOnAwake = false});
+    button.onClick.Subscribe(click, [&click] { click.PlayAt(1); });
+}
+
 engine::Button& RoundButton(Node& parent, std::string name, std::string_view icon, Action action) {
     Node& button = parent.AddChild(std::move(name));
     kit::FixSize(button, {kit::TOUCH_SIZE + 10, kit::TOUCH_SIZE + 10});
@@ -38,7 +52,7 @@ engine::Button& RoundButton(Node& parent, std::string name, std::string_view ico
     disc.Add<Image>(Shape{.radius = ROUND}, Color::White().WithAlpha(WASH_ALPHA));
     disc.Add<SetThemeColor>(SetThemeColor::View{.colorType = ColorType::Text, .setAlpha = false});
     ThemedIcon(button, icon, 60);
-    return kit::Tappable(button, std::move(action));
+    return Tappable(button, std::move(action));
 }
 
 engine::Button& Pill(Node& parent, std::string name, std::string_view key, std::string_view icon, Action action,
@@ -58,7 +72,7 @@ engine::Button& Pill(Node& parent, std::string name, std::string_view key, std::
     quiet ? themed(caption) : caption.SetColor(Color::White());
     caption.GetNode().Hug();
     if (!key.empty()) kit::SetKey(caption, key);
-    return kit::Tappable(button, std::move(action));
+    return Tappable(button, std::move(action));
 }
 
 Node& Card(Node& parent, std::string name, float width) {

@@ -23,6 +23,11 @@ Image& ThemedShape(Node& parent, std::string name, ColorType type, Shape shape =
 Text& ThemedText(Node& parent, std::string name, float size, bool bold = false, bool themed = true);
 /// A line icon coloured by the theme.
 Image& ThemedIcon(Node& parent, std::string_view icon, float size, ColorType type = ColorType::Text, int index = 0);
+/// Makes any node a button that answers a press and clicks through the game's own mixer, which its sound switch
+/// silences.
+engine::Button& Tappable(Node& node, Action action = {});
+/// The same manners for a button or toggle that is already there.
+void AddTapFeedback(engine::Button& button);
 /// A round icon button of the top and bottom bars.
 engine::Button& RoundButton(Node& parent, std::string name, std::string_view icon, Action action = {});
 /// A pill in the theme's first button colour, with a white caption and an optional icon; a quiet one is outlined in

@@ -10,7 +10,11 @@ PlaySfx::PlaySfx(View view) : view(std::move(view)) {}
 PlaySfx::~PlaySfx() = default;
 
 void PlaySfx::Play() {
-    lastPitch = Machine().random.Range(view.minPitch, view.maxPitch);
+    PlayAt(Machine().random.Range(view.minPitch, view.maxPitch));
+}
+
+void PlaySfx::PlayAt(float pitch) {
+    lastPitch = pitch;
     const float volume = SfxButton::Mixer().effectsVolume;
     if (volume <= 0) return;
     voice = Machine().audio->Play(Machine().AssetPath("sounds/" + view.clip + ".wav"),

@@ -26,6 +26,8 @@ public:
     ~PlaySfx() override;
 
     void Play();
+    /// Plays at a pitch of its caller's, and draws no random number.
+    void PlayAt(float pitch);
     /// The pitch of the last play.
     float LastPitch() const { return lastPitch; }
 

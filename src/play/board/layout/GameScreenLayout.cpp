@@ -94,12 +94,14 @@ Node& BuildPlayOverlay(Node& board) {
     return overlay;
 }
 
-Tool BuildTool(Node& row, std::string name, std::string_view icon, std::string_view key, Action action) {
+/// A tool clicks only when the board plays no sound of its own for it.
+Tool BuildTool(Node& row, std::string name, std::string_view icon, std::string_view key, Action action,
+               bool clicks = false) {
     Node& node =
         kit::Column(row, {.gap = 10, .padding = {.bottom = 10}, .justify = Align::End}, std::move(name)).Flex();
     Node& picture = kit::Icon(node, icon, 76).GetNode();
     Text& caption = kit::Words(node, key, {.size = Font::CAPTION + 2, .tone = Tone::SOFT_INK});
-    kit::Tappable(node, std::move(action), {.clicks = false}).SetCaption(caption);
+    kit::Tappable(node, std::move(action), {.clicks = clicks}).SetCaption(caption);
     return {&node, &picture};
 }
 
@@ -140,7 +142,7 @@ Controls BuildControls(Node& parent, Node& board) {
     BuildTool(tools, "undo", "undo", "UNDO", kit::Call(board, &PuzzleBoard::Undo));
     BuildTool(tools, "erase", "erase", "ERASE", kit::Call(board, &PuzzleBoard::Erase));
     void (PuzzleBoard::*flipNotes)() = &PuzzleBoard::ToggleNotes;
-    const Tool notes = BuildTool(tools, "notes", "notes", "NOTES", kit::Call(board, flipNotes));
+    const Tool notes = BuildTool(tools, "notes", "notes", "NOTES", kit::Call(board, flipNotes), true);
     const Tool autoNotes =
         BuildTool(tools, "auto_notes", "auto_notes", "AUTO_NOTES_TOOL", kit::Call(board, &PuzzleBoard::AutoShowNotes));
     const Tool hint = BuildTool(tools, "hint", "hint", "HINTS", kit::Call(board, &PuzzleBoard::Hint));
