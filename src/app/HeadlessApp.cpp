@@ -84,7 +84,7 @@ std::optional<Scroll> ScrollWithin(const PointerHandler& list, const Node& targe
 std::optional<Scroll> ScrollToReach(const Node& target) {
     for (const Node* above = target.Parent(); above; above = above->Parent()) {
         for (const PointerHandler* list : above->GetAll<PointerHandler>()) {
-            if (const auto scroll = ScrollWithin(*list, target)) return scroll;
+            if (auto scroll = ScrollWithin(*list, target)) return scroll;
         }
     }
     return std::nullopt;
