@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -75,17 +75,24 @@ std::vector<std::string> ScreenIds() {
     return ids;
 }
 
+/// Opens `what` and leaves it again, each followed by the frames that its animation takes.
+void OpenAndLeave(AppDriver& app, FrameWatch& watch, const std::string& what, const std::function<void()>& open,
+                  const std::function<void()>& leave) {
+    watch.During("opening " + what);
+    open();
+    app.Wait(SETTLE_SECONDS);
+    watch.During("leaving " + what);
+    leave();
+    app.Wait(SETTLE_SECONDS);
+}
+
 int VisitScreens(AppDriver& app, FrameWatch& watch) {
     ScreenManager& screens = *ScreenManager::Instance();
     int visited = 0;
     for (const std::string& id : ScreenIds()) {
         if (id == screens.HomeScreenId()) continue;
-        watch.During("going to screen " + id);
-        screens.Show(id);
-        app.Wait(SETTLE_SECONDS);
-        watch.During("coming back from screen " + id);
-        app.Back();
-        app.Wait(SETTLE_SECONDS);
+        OpenAndLeave(
+            app, watch, "screen " + id, [&] { screens.Show(id); }, [&] { app.Back(); });
         ClearPopups(app);
         ++visited;
     }
@@ -97,12 +104,8 @@ int VisitPopups(AppDriver& app, FrameWatch& watch) {
     int visited = 0;
     for (const std::string& id : popups.PopupIds()) {
         if (TAKE_INPUT.contains(id)) continue;
-        watch.During("opening popup " + id);
-        popups.Show(id);
-        app.Wait(SETTLE_SECONDS);
-        watch.During("closing popup " + id);
-        popups.CloseAllPopup();
-        app.Wait(SETTLE_SECONDS);
+        OpenAndLeave(
+            app, watch, "popup " + id, [&] { popups.Show(id); }, [&] { popups.CloseAllPopup(); });
         ++visited;
     }
     return visited;
