@@ -18,6 +18,17 @@ declare -A may_include=(
     [app]='[a-z]+'
 )
 
+# The table itself must leave no circle: a floor that another may include may not include that one back.
+for floor in "${!may_include[@]}"; do
+    for other in "${!may_include[@]}"; do
+        [[ $floor == "$other" || $floor == app || $other == app ]] && continue
+        if [[ $other =~ ^(${may_include[$floor]})$ && $floor =~ ^(${may_include[$other]})$ ]]; then
+            echo "The floors $floor and $other may include each other" >&2
+            exit 1
+        fi
+    done
+done
+
 strays=$(
     for floor in */; do
         floor=${floor%/}

@@ -17,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -36,6 +37,13 @@ constexpr auto SETTLING = std::chrono::seconds(6);
 /// A window that X has never drawn into reads as black; every screen of the game has a lighter background.
 constexpr unsigned long UNDRAWN = 0;
 constexpr int PROBE = 8;
+
+// The targets.
+constexpr double MOST_MILLISECONDS_TO_WINDOW = 100;
+constexpr double MOST_MILLISECONDS_TO_MAIN = 100;
+constexpr double MOST_OF_A_CORE = 0.5;
+constexpr double MOST_MEGABYTES = 60;
+constexpr double ONE_FRAME_MILLISECONDS = 16;
 
 struct Game {
     pid_t pid = -1;
@@ -155,6 +163,36 @@ void BecomeAReturningPlayer(const std::string& folder, const std::string& dataFo
     if (std::system(line.c_str()) != 0) throw std::runtime_error("sudoku-drive could not answer the first question");
 }
 
+/// Prints a figure beside the target that it has to meet, as a row of the table that scripts/speed.sh gathers.
+void PrintRow(std::string_view what, double figure, std::string_view unit, double limit) {
+    fmt::print("| {} | {:.4g} {} | {:.4g} {} | {} |\n", what, figure, unit, limit, unit,
+               figure <= limit ? "met" : "MISSED");
+}
+
+/// What the game's log says about its frames: the longest that built a scene, and the longest of any other.
+struct LoggedFrames {
+    double mainBuilt = -1;
+    double longest = 0;
+    int overAFrame = 0;
+};
+
+LoggedFrames ReadLog(const std::string& dataFolder) {
+    LoggedFrames frames;
+    std::ifstream log(dataFolder + "/log/sudoku.log");
+    for (std::string line; std::getline(log, line);) {
+        const auto figure = [&line](std::string_view before) {
+            const std::size_t at = line.find(before);
+            return at == std::string::npos ? -1 : std::stod(line.substr(at + before.size()));
+        };
+        if (const double built = figure("Scene Main built and shown in "); built >= 0) frames.mainBuilt = built;
+        if (const double took = figure(" took "); took >= 0 && line.find("[App] A frame") != std::string::npos) {
+            frames.longest = std::max(frames.longest, took);
+            ++frames.overAFrame;
+        }
+    }
+    return frames;
+}
+
 void MeasureStillScreen(const XServer& x, const std::string& folder, bool returningPlayer, int seconds) {
     const TempFolder data;
     if (returningPlayer) BecomeAReturningPlayer(folder, data.Path());
@@ -166,9 +204,21 @@ void MeasureStillScreen(const XServer& x, const std::string& folder, bool return
     const double cpuBefore = game.CpuSeconds();
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
     const double cpu = game.CpuSeconds() - cpuBefore;
+    const bool kept = x.Whole(window) == before;
+    const std::string_view screen = returningPlayer ? "home screen" : "first start's question";
     fmt::print("still {}: {:.3f} % of one core over {} s ({:.1f} ms of processor time), {}; peak resident {:.1f} MB\n",
-               returningPlayer ? "home screen" : "first start's question", 100 * cpu / seconds, seconds, cpu * 1000,
-               x.Whole(window) == before ? "every pixel kept" : "PIXELS CHANGED", game.PeakMegabytes());
+               screen, 100 * cpu / seconds, seconds, cpu * 1000, kept ? "every pixel kept" : "PIXELS CHANGED",
+               game.PeakMegabytes());
+    const LoggedFrames frames = ReadLog(data.Path());
+    fmt::print("its log: \"Main\" built and shown in {:.1f} ms; {} other frames over 16 ms, the longest {:.1f} ms\n",
+               frames.mainBuilt, frames.overAFrame, frames.longest);
+    if (!returningPlayer) return;
+    PrintRow("window process, still home screen: share of one core", 100 * cpu / seconds, "%", MOST_OF_A_CORE);
+    PrintRow("window process, still home screen: pixels changed", kept ? 0 : 1, "screens", 0);
+    PrintRow("window process, home screen: peak resident memory", game.PeakMegabytes(), "MB", MOST_MEGABYTES);
+    PrintRow("window process: \"Main\" built and shown", frames.mainBuilt, "ms", MOST_MILLISECONDS_TO_MAIN);
+    PrintRow("window process: longest frame from the start to the settled home screen", frames.longest, "ms",
+             ONE_FRAME_MILLISECONDS);
 }
 
 }  // namespace
@@ -184,6 +234,8 @@ int main(int argc, char** argv) try {
     std::ranges::sort(times);
     fmt::print("window drawn after: fastest {:.1f} ms, median {:.1f} ms, slowest {:.1f} ms ({} first starts)\n",
                times.front(), times[times.size() / 2], times.back(), starts);
+    PrintRow("window process: window drawn after the start (median)", times[times.size() / 2], "ms",
+             MOST_MILLISECONDS_TO_WINDOW);
     for (const bool returningPlayer : {false, true}) MeasureStillScreen(x, folder, returningPlayer, stillSeconds);
 } catch (const std::exception& failure) {
     fmt::print(stderr, "sudoku-launch-figures: {}\n", failure.what());

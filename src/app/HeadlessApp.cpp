@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <ranges>
@@ -83,7 +84,7 @@ std::optional<Scroll> ScrollWithin(const PointerHandler& list, const Node& targe
 std::optional<Scroll> ScrollToReach(const Node& target) {
     for (const Node* above = target.Parent(); above; above = above->Parent()) {
         for (const PointerHandler* list : above->GetAll<PointerHandler>()) {
-            if (const auto scroll = ScrollWithin(*list, target)) return scroll;
+            if (auto scroll = ScrollWithin(*list, target)) return scroll;
         }
     }
     return std::nullopt;
@@ -117,9 +118,12 @@ HeadlessApp::~HeadlessApp() = default;
 void HeadlessApp::RunFrames(long count) {
     for (; count > 0 && app; --count) {
         Engine& engine = app->GetEngine();
-        engine.GetCanvas().DeferPainting(count % FRAMES_PER_PAINTING != 1);
+        engine.GetCanvas().DeferPainting(!onFrame && count % FRAMES_PER_PAINTING != 1);
         clock.Advance(FRAME_SECONDS);
+        const auto start = std::chrono::steady_clock::now();
         engine.Frame(FRAME_SECONDS);
+        if (onFrame)
+            onFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (engine.QuitRequested()) app.reset();
     }
 }

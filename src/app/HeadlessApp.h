@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ public:
     std::string ScreenId() const;
     /// The top one last.
     std::vector<std::string> Popups() const;
+
+    /// Hears the length of each frame, in milliseconds of the processor's clock. While it is set, every frame is
+    /// painted, as in a window.
+    std::function<void(double milliseconds)> onFrame;
 
 private:
     void RunFrames(long count);

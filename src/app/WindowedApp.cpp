@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "framework/Edition.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ constexpr double MINIMISED_SLEEP_SECONDS = 1;
 /// After a stall, the game goes on from about where it was.
 constexpr double LONGEST_FRAME_SECONDS = 1.0 / 3;
 constexpr int ICON_PIXELS = 128;
+/// A frame that takes longer than this is noted in the log, where sudoku-launch-figures finds it.
+constexpr double LONG_FRAME_MILLISECONDS = 16;
 
 platform::Platform::Setup DesktopSetup(const AppOptions& options, platform::Clock& clock) {
     return {.folders = options.Folders(),
@@ -101,10 +104,21 @@ void WindowedApp::Post(const Events& events) {
 void WindowedApp::Frame() {
     const double seconds = std::min(SecondsSinceFrame(), LONGEST_FRAME_SECONDS);
     lastFrame = Moment::clock::now();
+    const std::string scene = engine.SceneName();
     engine.SetSurface(window.Surface());
     engine.GetCanvas().DeferPainting(minimised);
     engine.Frame(static_cast<float>(seconds));
     window.Present(engine.Painted());
+    NoteFrame(scene);
+}
+
+void WindowedApp::NoteFrame(const std::string& sceneBefore) const {
+    const double milliseconds = 1000 * SecondsSinceFrame();
+    if (engine.SceneName() != sceneBefore) {
+        Log::Info("[App] Scene {} built and shown in {:.1f} ms", engine.SceneName(), milliseconds);
+    } else if (milliseconds > LONG_FRAME_MILLISECONDS) {
+        Log::Info("[App] A frame of scene {} took {:.1f} ms", engine.SceneName(), milliseconds);
+    }
 }
 
 double WindowedApp::SecondsSinceFrame() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "app/App.h"
@@ -26,6 +27,8 @@ private:
     Events AwaitEvents(double seconds);
     void Post(const Events& events);
     void Frame();
+    /// Logs how long the frame that began at `lastFrame` took to build a scene, or that it was too long.
+    void NoteFrame(const std::string& sceneBefore) const;
     double SecondsSinceFrame() const;
     void ShowIcon();
 

@@ -108,7 +108,7 @@ std::vector<std::string> ReadArguments(const Command& command, std::istream& lin
     std::string rest;
     std::getline(line >> std::ws, rest);
     rest.erase(rest.find_last_not_of(" \t\r") + 1);
-    const auto arguments = command.takesRestOfLine && !rest.empty() ? std::vector{rest} : Words(rest);
+    auto arguments = command.takesRestOfLine && !rest.empty() ? std::vector{rest} : Words(rest);
     if (arguments.size() == Words(command.form).size()) return arguments;
     throw std::invalid_argument(
         fmt::format("\"{}\" takes {}", command.name, command.form.empty() ? "no arguments" : command.form));

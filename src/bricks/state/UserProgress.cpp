@@ -125,8 +125,9 @@ GameState* UserProgress::ReadGameState(const std::string& id, std::shared_ptr<Ga
         return nullptr;
     }
     state->FromJson(*json);
-    gameStates[id] = state;
-    return state.get();
+    GameState* read = state.get();
+    gameStates[id] = std::move(state);
+    return read;
 }
 
 void UserProgress::SaveGameState(const std::string& id) {

@@ -35,7 +35,9 @@ void Image::SetNativeSize() {
 }
 
 float Image::FillAmount() const {
-    return GetShape() ? GetShape()->fill.amount : GetPicture()->fill.amount;
+    if (const Shape* shape = GetShape()) return shape->fill.amount;
+    const Picture* picture = GetPicture();
+    return picture ? picture->fill.amount : 1;
 }
 
 void Image::SetFillAmount(float amount) {

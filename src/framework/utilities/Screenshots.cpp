@@ -18,7 +18,7 @@ Bitmap CaptureScreenshot(int x, int y, int width, int height) {
 
 std::string SaveTexture(const Bitmap& texture, const std::string& filename) {
     const std::string& folder = Machine().folders.cache;
-    const std::string path = folder + "/" + filename + ".png";
+    std::string path = folder + "/" + filename + ".png";
     platform::files::CreateFolder(folder);
     platform::files::WriteAtomicallyUnflushed(path, texture.EncodePng());
     return path;

@@ -109,7 +109,9 @@ void CellNotes::ClearHighlight() {
 Rect CellNotes::SlotOf(int digit) const {
     const Insets padding = GridFor(rows * cols, isCaged).padding;
     const Vec2 size = (Vec2{1, 1} - padding.Total()) * Vec2{side / cols, side / rows};
-    const Vec2 place{static_cast<float>((digit - 1) % cols), static_cast<float>((digit - 1) / cols)};
+    const int column = (digit - 1) % cols;
+    const int row = (digit - 1) / cols;
+    const Vec2 place{static_cast<float>(column), static_cast<float>(row)};
     return {Vec2{padding.left, padding.top} * side + size * place, size};
 }
 

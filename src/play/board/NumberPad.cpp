@@ -22,7 +22,8 @@ constexpr PadShape TWO_ROWS{2, 1, 62};
 void PlaceKey(Node& key, int index, int keyCount, const PadShape& shape) {
     const int columns = (keyCount + shape.rows - 1) / shape.rows;
     const Vec2 size{1.f / columns, shape.height / shape.rows};
-    const Vec2 corner{index % columns * size.x, (1 + shape.height) / 2 - (index / columns + 1) * size.y};
+    const int row = index / columns;
+    const Vec2 corner{index % columns * size.x, (1 + shape.height) / 2 - (row + 1) * size.y};
     key.Stretch(KEY_MARGINS).SetAnchors(corner, corner + size);
 }
 

@@ -1,0 +1,180 @@
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "app/HeadlessApp.h"
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "framework/popup/PopupManager.h"
+#include "framework/screen/Screen.h"
+#include "framework/screen/ScreenManager.h"
+#include "support/Playing.h"
+
+namespace {
+
+using namespace Pellorin;
+using namespace Playing;
+
+constexpr WindowSize WINDOW{540, 960};
+/// Longer than any screen's slide or popup's zoom.
+constexpr double SETTLE_SECONDS = 0.8;
+constexpr double FRAME_MILLISECONDS = 16;
+
+/// The popups that show what the game hands them, and so are opened here only by playing.
+const std::set<std::string, std::less<>> TAKE_INPUT = {"achievement_detail",
+                                                       "not_enough_currency",
+                                                       "daily_task_reward_popup",
+                                                       "flowerDailyLoginPopup",
+                                                       "flowerCollectPopup",
+                                                       "flowerSeedUnlockPopup",
+                                                       "flowerSeedCollectPopup",
+                                                       "completed_percent_popup",
+                                                       "game_over",
+                                                       "pause_popup",
+                                                       "smartReminderPopup",
+                                                       "puzzle_complete",
+                                                       "puzzle_daily_completed",
+                                                       "level_up_popup",
+                                                       "singlAchievementSharePopup",
+                                                       "stage_complete_share",
+                                                       "statsSharePopup",
+                                                       "achievement_completed"};
+
+/// The longest frame seen, and during what.
+class FrameWatch {
+public:
+    explicit FrameWatch(AppDriver& app) : app(app) { Listen(); }
+
+    /// Names what the frames from now on are part of.
+    void During(std::string what) { now = std::move(what); }
+    /// After a restart of the app, which makes its host anew.
+    void Listen() {
+        app.Headless().onFrame = [this](double milliseconds) {
+            if (milliseconds > FRAME_MILLISECONDS) ++longFrames;
+            if (milliseconds > longest) std::tie(longest, during) = std::tie(milliseconds, now);
+        };
+    }
+
+    double longest = 0;
+    std::string during;
+    int longFrames = 0;
+
+private:
+    AppDriver& app;
+    std::string now;
+};
+
+std::vector<std::string> ScreenIds() {
+    std::vector<std::string> ids;
+    Engine::Current().SceneRoot().VisitComponents([&](Component& component) {
+        if (const auto* screen = dynamic_cast<Screen*>(&component)) ids.push_back(screen->Id());
+    });
+    return ids;
+}
+
+/// Opens `what` and leaves it again, each followed by the frames that its animation takes.
+void OpenAndLeave(AppDriver& app, FrameWatch& watch, const std::string& what, const std::function<void()>& open,
+                  const std::function<void()>& leave) {
+    watch.During("opening " + what);
+    open();
+    app.Wait(SETTLE_SECONDS);
+    watch.During("leaving " + what);
+    leave();
+    app.Wait(SETTLE_SECONDS);
+}
+
+int VisitScreens(AppDriver& app, FrameWatch& watch) {
+    ScreenManager& screens = *ScreenManager::Instance();
+    int visited = 0;
+    for (const std::string& id : ScreenIds()) {
+        if (id == screens.HomeScreenId()) continue;
+        OpenAndLeave(
+            app, watch, "screen " + id, [&] { screens.Show(id); }, [&] { app.Back(); });
+        ClearPopups(app);
+        ++visited;
+    }
+    return visited;
+}
+
+int VisitPopups(AppDriver& app, FrameWatch& watch) {
+    PopupManager& popups = *PopupManager::Instance();
+    int visited = 0;
+    for (const std::string& id : popups.PopupIds()) {
+        if (TAKE_INPUT.contains(id)) continue;
+        OpenAndLeave(
+            app, watch, "popup " + id, [&] { popups.Show(id); }, [&] { popups.CloseAllPopup(); });
+        ++visited;
+    }
+    return visited;
+}
+
+/// A game lost, a game won with what follows it, and a trip to the bricks scene and back.
+void PlayThrough(AppDriver& app, FrameWatch& watch) {
+    watch.During("starting a game");
+    StartGame(app, "expert");
+    watch.During("pausing a game");
+    app.Back();
+    app.Wait(SETTLE_SECONDS);
+    watch.During("resuming a game");
+    app.Back();
+    app.Wait(SETTLE_SECONDS);
+    watch.During("losing a game");
+    while (app.TopPopup().empty()) MakeMistake(app);
+    app.Wait(SETTLE_SECONDS);
+    watch.During("leaving a lost game");
+    ClearPopups(app);
+    ScreenManager::Instance()->Home();
+    app.Wait(SETTLE_SECONDS);
+
+    StartGame(app, "easy");
+    watch.During("winning a game");
+    Solve(app);
+    watch.During("leaving a won game");
+    ClearPopups(app);
+    app.Wait(SETTLE_SECONDS);
+
+    watch.During("going to the bricks scene");
+    Engine::Current().LoadScene("Game");
+    app.Wait(2);
+    watch.During("coming back from the bricks scene");
+    Engine::Current().LoadScene("Main");
+    app.Wait(2);
+}
+
+/// The longest frame of any change of screen or scene and of any popup, from a cold start of the app, so that what
+/// each shows is laid out and rasterised for the first time. Every frame is painted, as in the window.
+void LongestFrameOfAnyChange(benchmark::State& state) {
+    for (auto _ : state) {
+        AppDriver app;
+        app.options.size = WINDOW;
+        LaunchPastFirstRun(app);
+        FrameWatch watch(app);
+        int visited = VisitScreens(app, watch);
+        visited += VisitPopups(app, watch);
+        PlayThrough(app, watch);
+        state.SetIterationTime(watch.longest / 1000);
+        state.counters["changes"] = visited;
+        state.counters["frames_over_16ms"] = watch.longFrames;
+        state.SetLabel(watch.during);
+    }
+}
+BENCHMARK(LongestFrameOfAnyChange)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The frame that builds the home screen's scene and shows it, in a fresh app.
+void BuildTheMainScene(benchmark::State& state) {
+    for (auto _ : state) {
+        AppDriver app;
+        app.options.size = WINDOW;
+        app.Start();
+        double milliseconds = 0;
+        app.Headless().onFrame = [&milliseconds](double frame) { milliseconds = frame; };
+        app.WaitUntil([&app] { return app.SceneName() == "Main"; });
+        state.SetIterationTime(milliseconds / 1000);
+    }
+}
+BENCHMARK(BuildTheMainScene)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
