@@ -29,6 +29,7 @@ constexpr const char* NOT_YET_BUILT[] = {
     "flowerHowToPlay does not exist",
     "flowerImgsBookPopup does not exist",
     "flowerSeedSelectPopup does not exist",
+    "flowerCollectPopup does not exist",
 };
 
 /// Random taps, drags, keys, waits, day changes, ad outcomes and restarts. After each action: no error line and no

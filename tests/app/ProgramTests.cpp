@@ -2,13 +2,16 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <filesystem>
+#include <random>
 #include <sstream>
 
 #include "engine/render/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "support/AppTest.h"
+#include "support/Playing.h"
 
 namespace {
 
@@ -144,6 +147,39 @@ TEST_F(ProgramTest, DriveAnswersBeforeItsInputEnds) {
     const Outcome outcome = Shell(
         "mkfifo answers && { echo ui; timeout 30 head -n 1 answers >first; true; } | sudoku-drive >answers; cat first");
     EXPECT_THAT(outcome.output, HasSubstr("Launch"));
+}
+
+/// Kills the headless game at random moments while it saves over and over, each move followed by a trip to the
+/// background. Whatever the moment, every file is whole, and the next start finds nothing wrong.
+TEST_F(ProgramTest, AKillWhileSavingLeavesEveryFileWhole) {
+    constexpr int KILLS = 6;
+    Playing::LaunchPastFirstRun(*this);
+    Playing::StartGame(*this, "easy");
+    Quit();
+    std::string moves = "wait 2\npress continue\nwait 3\npress notes\n";
+    for (int note = 0; note < 10 * 81; ++note) {
+        moves +=
+            fmt::format("press cell_{}_{}\npress digit_{}\nbackground\n", note / 9 % 9, note % 9, 1 + note / 81 % 9);
+    }
+    std::mt19937 random(7);
+    for (int kill = 0; kill < KILLS; ++kill) {
+        const double seconds = std::uniform_real_distribution<double>(1, 5)(random);
+        SCOPED_TRACE(fmt::format("killed after {:.2f} s", seconds));
+        const Outcome outcome = Shell(
+            fmt::format("sudoku-drive --data-dir '{}' <input & game=$!; sleep {:.2f}; kill -KILL $game; wait $game",
+                        folder.Path(), seconds),
+            moves);
+        EXPECT_EQ(outcome.exitCode, 128 + SIGKILL) << outcome.complaints;
+        for (const auto& file : fs::recursive_directory_iterator(folder.Path())) {
+            const std::string path = file.path();
+            if (!path.ends_with(".json")) continue;
+            const auto tree = Json::Parse(files::Read(path).value());
+            EXPECT_TRUE(tree && tree->IsObject()) << path;
+        }
+        EXPECT_TRUE(files::Exists(SaveFilePath("game_manager")));
+    }
+    Launch();
+    EXPECT_TRUE(Playing::Game().NotDailyActivePuzzleData()) << "The game in play was lost";
 }
 
 /// The real window, on a display of the test's own. Main has been reached once its save manager has begun.
