@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <string>
-
+#include "ResidentMemory.h"
 #include "support/Playing.h"
 
 namespace {
@@ -11,15 +9,6 @@ constexpr int GAMES = 200;
 constexpr int BRICKS_TRIPS = 50;
 /// What comes before this is the warming of caches, not growth.
 constexpr int WARM_UP = 10;
-
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != "VmRSS:") continue;
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
 
 void PlayAGame(AppDriver& app) {
     Playing::StartGame(app, "easy");

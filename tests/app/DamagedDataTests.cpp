@@ -6,22 +6,12 @@
 #include "platform/Files.h"
 #include "support/AppTest.h"
 #include "support/Playing.h"
+#include "support/SavedFiles.h"
 
 namespace {
 
 namespace files = platform::files;
 using Texts = std::map<std::string, std::string>;
-
-/// The save files and the preferences, by their names in the data folder.
-constexpr const char* SAVED_FILES[] = {
-    "SaveFiles/game_manager.json",       "SaveFiles/KillerSudokuManager.json",
-    "SaveFiles/daily_manager.json",      "SaveFiles/currency_manager.json",
-    "SaveFiles/LevelManager.json",       "SaveFiles/achievement_manager.json",
-    "SaveFiles/DailyTaskManager.json",   "SaveFiles/UserDataManager.json",
-    "SaveFiles/FlowerManager.json",      "SaveFiles/FlowerTaskManager.json",
-    "SaveFiles/mobile_ads_manager.json", "SaveFiles/sound_manager.json",
-    "SaveFiles/theme_manager.json",      "preferences.json",
-};
 
 Texts ReadAll(const AppDriver& app) {
     Texts texts;

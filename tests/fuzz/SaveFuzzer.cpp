@@ -15,21 +15,12 @@
 #include "puzzle/PuzzleError.h"
 #include "puzzle/PuzzleFile.h"
 #include "support/AppDriver.h"
+#include "support/SavedFiles.h"
 
 namespace {
 
 namespace files = platform::files;
 using namespace Pellorin::Sudoku;
-
-constexpr const char* SAVED_FILES[] = {
-    "SaveFiles/game_manager.json",       "SaveFiles/KillerSudokuManager.json",
-    "SaveFiles/daily_manager.json",      "SaveFiles/currency_manager.json",
-    "SaveFiles/LevelManager.json",       "SaveFiles/achievement_manager.json",
-    "SaveFiles/DailyTaskManager.json",   "SaveFiles/UserDataManager.json",
-    "SaveFiles/FlowerManager.json",      "SaveFiles/FlowerTaskManager.json",
-    "SaveFiles/mobile_ads_manager.json", "SaveFiles/sound_manager.json",
-    "SaveFiles/theme_manager.json",      "preferences.json",
-};
 
 void Require(bool condition) {
     if (!condition) std::abort();
