@@ -28,7 +28,11 @@ protected:
 };
 
 TEST_F(Saving, AMoveIsOnTheDiskWithinTenSecondsWithoutAnyQuit) {
-    const Playing::Cell cell = PlayAMove();
+    PlayAMove();
+    // A trip to the background saves, and the timer starts again from there.
+    Background();
+    const Playing::Cell cell = Playing::UnsolvedCells().at(0);
+    Playing::Enter(*this, cell, Playing::Puzzle().GetCorrectNumber(cell.row, cell.col));
     Wait(10);
     EXPECT_NE(SavedNumber(cell), -1);
 }
