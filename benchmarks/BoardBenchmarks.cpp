@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 
+#include "ResidentMemory.h"
 #include "app/HeadlessApp.h"
 #include "engine/ui/Canvas.h"
 #include "play/board/PuzzleBoard.h"
@@ -109,15 +109,6 @@ void SetUpTheFirstBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(SetUpTheFirstBoard)->Iterations(5)->Unit(benchmark::kMillisecond);
-
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != "VmRSS:") continue;
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
 
 /// Run this one alone, since the process keeps memory that other benchmarks have used.
 void MemoryInA9x9Game(benchmark::State& state) {

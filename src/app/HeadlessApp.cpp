@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
-#include <ranges>
+#include <functional>
 #include <set>
 
 #include "app/App.h"
@@ -50,10 +50,8 @@ platform::Platform::Setup HeadlessSetup(const HeadlessOptions& options, platform
 
 std::optional<Vec2> TappablePoint(const std::string& name) {
     const std::vector<Element> elements = Inspector::Named(name);
-    for (const Element& element : elements | std::views::reverse) {
-        if (element.tappable) return element.Center();
-    }
-    return std::nullopt;
+    const auto topmost = std::find_if(elements.rbegin(), elements.rend(), std::mem_fn(&Element::tappable));
+    return topmost == elements.rend() ? std::nullopt : std::optional(topmost->Center());
 }
 
 std::string NotTappableMessage(const std::string& name) {
@@ -93,8 +91,8 @@ std::optional<Scroll> ScrollToReach(const Node& target) {
 /// For the topmost control of that name, at or below `node`, that stands in a list.
 std::optional<Scroll> FindScroll(const Node& node, const std::string& name) {
     if (!node.ActiveSelf()) return std::nullopt;
-    for (const auto& child : node.Children() | std::views::reverse) {
-        if (const auto scroll = FindScroll(*child, name)) return scroll;
+    for (auto child = node.Children().rbegin(); child != node.Children().rend(); ++child) {
+        if (const auto scroll = FindScroll(**child, name)) return scroll;
     }
     const auto* control = node.Name() == name ? node.Get<PointerHandler>() : nullptr;
     return control && control->IsInteractable() && node.IsVisible() ? ScrollToReach(node) : std::nullopt;

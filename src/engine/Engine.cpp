@@ -184,8 +184,8 @@ double Engine::SecondsUntilBusy() const {
     return busy ? 0 : std::max(0.0, scheduler->SecondsUntilDue());
 }
 
-void* Engine::FindRunWide(std::type_index type) const {
-    const auto known = std::ranges::find(runWide, type, &decltype(runWide)::value_type::first);
+void* Engine::FindRunWide(const void* key) const {
+    const auto known = std::ranges::find(runWide, key, &decltype(runWide)::value_type::first);
     return known == runWide.end() ? nullptr : known->second.get();
 }
 

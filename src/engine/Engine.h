@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/Color.h"
@@ -60,12 +59,14 @@ public:
     void Quit() { quitRequested = true; }
 
     /// The one `T` of this run, made on first use. It stands in for a static variable: it outlives every scene, and a
-    /// new run in the same process starts afresh.
+    /// new run in the same process starts afresh. Each type is known by a variable of its own, not by its name: two
+    /// records local to different files, such as two `Slot`s, may have names that compare equal.
     template <class T>
     T& RunWide() {
-        if (void* known = FindRunWide(typeid(T))) return *static_cast<T*>(known);
+        static constexpr char KEY = 0;
+        if (void* known = FindRunWide(&KEY)) return *static_cast<T*>(known);
         auto made = std::make_shared<T>();
-        runWide.emplace_back(typeid(T), made);
+        runWide.emplace_back(&KEY, made);
         return *made;
     }
 
@@ -106,7 +107,7 @@ public:
 private:
     friend class Time;
 
-    void* FindRunWide(std::type_index type) const;
+    void* FindRunWide(const void* key) const;
     void LoadPendingScene();
     void Dispatch(const platform::InputEvent& event);
     void Broadcast(const std::function<void(Component&)>& hook);
@@ -114,7 +115,7 @@ private:
 
     Time time;
     double awakeUntil = 0;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> runWide;
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> runWide;
     std::vector<std::pair<std::string, SceneBuilder>> scenes;
     std::string sceneName;
     std::string pendingScene;

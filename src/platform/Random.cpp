@@ -12,7 +12,7 @@ struct Random::Generator {
     std::mt19937_64 next;
 };
 
-Random::Random(std::uint64_t seed) : generator(std::make_unique<Generator>(std::mt19937_64(seed))) {}
+Random::Random(std::uint64_t seed) : generator(std::make_unique<Generator>(Generator{std::mt19937_64(seed)})) {}
 
 Random::~Random() = default;
 

@@ -2,13 +2,16 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <filesystem>
+#include <random>
 #include <sstream>
 
 #include "engine/render/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "support/AppTest.h"
+#include "support/Playing.h"
 
 namespace {
 
@@ -146,22 +149,120 @@ TEST_F(ProgramTest, DriveAnswersBeforeItsInputEnds) {
     EXPECT_THAT(outcome.output, HasSubstr("Launch"));
 }
 
-/// The real window, on a display of the test's own. Main has been reached once its save manager has begun.
-TEST_F(ProgramTest, TheGameShowsItsWindowReachesMainAndSavesWhenToldToQuit) {
-    if (std::system("command -v Xvfb xdotool >/dev/null") != 0) GTEST_SKIP() << "Xvfb and xdotool are not installed";
-    const Outcome outcome = Shell(R"(
-        Xvfb -displayfd 4 -nolisten tcp -screen 0 800x1000x24 4>display 2>/dev/null & screen=$!
-        trap 'kill $screen' EXIT
-        for wait in $(seq 200); do [ -s display ] && break; sleep 0.05; done
-        export DISPLAY=:$(cat display)
-        sudoku --data-dir data & game=$!
-        for wait in $(seq 400); do grep -qs "Save folder path" data/log/sudoku.log && break; sleep 0.05; done
-        xdotool search --onlyvisible --name '^Sudoku$' >/dev/null && echo shown
-        kill -TERM $game && wait $game)");
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.output, "shown\n");
-    EXPECT_EQ(outcome.complaints, "");
-    EXPECT_TRUE(files::Exists(scratch.Path("data/SaveFiles/game_manager.json")));
+/// Kills the headless game at random moments while it saves over and over, each move followed by a trip to the
+/// background. Whatever the moment, every file is whole, and the next start finds nothing wrong.
+TEST_F(ProgramTest, AKillWhileSavingLeavesEveryFileWhole) {
+    constexpr int KILLS = 6;
+    Playing::LaunchPastFirstRun(*this);
+    Playing::StartGame(*this, "easy");
+    Quit();
+    std::string moves = "wait 2\npress continue\nwait 3\npress notes\n";
+    for (int note = 0; note < 10 * 81; ++note) {
+        moves +=
+            fmt::format("press cell_{}_{}\npress digit_{}\nbackground\n", note / 9 % 9, note % 9, 1 + note / 81 % 9);
+    }
+    std::mt19937 random(7);
+    for (int kill = 0; kill < KILLS; ++kill) {
+        const double seconds = std::uniform_real_distribution<double>(1, 5)(random);
+        SCOPED_TRACE(fmt::format("killed after {:.2f} s", seconds));
+        const Outcome outcome = Shell(
+            fmt::format("sudoku-drive --data-dir '{}' <input & game=$!; sleep {:.2f}; kill -KILL $game; wait $game",
+                        folder.Path(), seconds),
+            moves);
+        EXPECT_EQ(outcome.exitCode, 128 + SIGKILL) << outcome.complaints;
+        for (const auto& file : fs::recursive_directory_iterator(folder.Path())) {
+            const std::string path = file.path();
+            if (!path.ends_with(".json")) continue;
+            const auto tree = Json::Parse(files::Read(path).value());
+            EXPECT_TRUE(tree && tree->IsObject()) << path;
+        }
+        EXPECT_TRUE(files::Exists(SaveFilePath("game_manager")));
+    }
+    Launch();
+    EXPECT_TRUE(Playing::Game().NotDailyActivePuzzleData()) << "The game in play was lost";
+}
+
+/// Asks a window to close, as a window manager does when its close button is pressed.
+constexpr const char* CLOSE_WINDOW_SCRIPT = R"(import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+class Message(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+class Event(ctypes.Union):
+    _fields_ = [("message", Message), ("pad", ctypes.c_long * 24)]
+display = x.XOpenDisplay(None)
+event = Event()
+event.message.type = 33
+event.message.window = int(sys.argv[1])
+event.message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.message.format = 32
+event.message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, event.message.window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+)";
+
+/// The real window, on a display of the test's own. Each run continues the game, enters one digit by clicks, and is
+/// told to quit in one of the three ways; the digit is then in the save file.
+TEST_F(ProgramTest, TheGameInItsWindowSavesAMoveWhenClosedOrToldToQuit) {
+    if (std::system("command -v Xvfb xdotool python3 >/dev/null") != 0) {
+        GTEST_SKIP() << "Xvfb, xdotool and python3 are not installed";
+    }
+    files::WriteAtomicallyUnflushed(scratch.Path("close-window.py"), CLOSE_WINDOW_SCRIPT);
+    options.size = {540, 960};
+    Playing::LaunchPastFirstRun(*this);
+    Playing::StartGame(*this, "easy");
+    const std::vector<Playing::Cell> cells = Playing::UnsolvedCells();
+    const auto clickAt = [this](const std::string& name) {
+        const Vec2 centre = ElementNamed(name).Center();
+        return fmt::format("xdotool mousemove --window $window {:.0f} {:.0f} click 1; sleep 0.3", centre.x, centre.y);
+    };
+    std::vector<std::pair<std::string, std::string>> runs;
+    for (const char* quit : {"kill -TERM $game", "kill -INT $game", "python3 close-window.py $window"}) {
+        const Playing::Cell cell = cells.at(runs.size());
+        const int digit = Playing::Puzzle().GetCorrectNumber(cell.row, cell.col);
+        Playing::TapCell(*this, cell);
+        runs.emplace_back(quit, clickAt(fmt::format("cell_{}_{}", cell.row, cell.col)) + "; " +
+                                    clickAt(fmt::format("digit_{}", digit)));
+    }
+    Back();
+    Playing::ClearPopups(*this);
+    const std::string continueClick = clickAt("continue");
+    Quit();
+
+    for (const auto& [quit, move] : runs) {
+        SCOPED_TRACE(quit);
+        const Outcome outcome = Shell(fmt::format(R"(
+            Xvfb -displayfd 4 -nolisten tcp -screen 0 800x1000x24 4>display 2>/dev/null & screen=$!
+            trap 'kill $screen' EXIT
+            for wait in $(seq 200); do [ -s display ] && break; sleep 0.05; done
+            export DISPLAY=:$(cat display)
+            rm -f '{0}/log/sudoku.log'
+            # A shell starts a game in the background with SIGINT ignored, unlike a terminal.
+            env --default-signal=INT sudoku --data-dir '{0}' & game=$!
+            for wait in $(seq 400); do grep -qs "Save folder path" '{0}/log/sudoku.log' && break; sleep 0.05; done
+            window=$(xdotool search --onlyvisible --name '^Sudoku$') && echo shown
+            sleep 0.5; {1}; sleep 1.5; {2}; sleep 0.5
+            {3} && wait $game)",
+                                                  folder.Path(), continueClick, move, quit));
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.output, "shown\n");
+        EXPECT_EQ(outcome.complaints, "");
+    }
+    Launch();
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        const Playing::Cell cell = cells[run];
+        const auto& puzzle = Playing::Game().NotDailyActivePuzzleData();
+        ASSERT_TRUE(puzzle);
+        EXPECT_EQ(puzzle->GetNumber(cell.row, cell.col), puzzle->GetCorrectNumber(cell.row, cell.col))
+            << runs[run].first;
+    }
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 namespace platform {
@@ -15,24 +13,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-/// While this lives, no file can grow past a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tiny{4, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, usualHandler);
-    }
-
-private:
-    rlimit usual{};
-    void (*usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class Storage : public testing::Test {
 protected:

@@ -34,3 +34,8 @@ int LogWatch::Count(std::string_view part) const {
     const std::scoped_lock lock(mutex);
     return static_cast<int>(std::ranges::count_if(lines, Holds(part)));
 }
+
+std::vector<std::string> LogWatch::Errors() const {
+    const std::scoped_lock lock(mutex);
+    return errors;
+}

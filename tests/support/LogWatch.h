@@ -17,6 +17,8 @@ public:
     bool TakeError(std::string_view part);
     /// How many lines, of any level, held `part`.
     int Count(std::string_view part) const;
+    /// The error lines that nobody has taken yet.
+    std::vector<std::string> Errors() const;
 
 private:
     mutable std::mutex mutex;

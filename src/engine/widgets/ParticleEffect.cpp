@@ -70,9 +70,10 @@ void ParticleEffect::OnUpdate() {
 
     Emit(seconds);
     for (Particle& particle : particles) Fly(particle, seconds);
-    const auto gone = std::ranges::partition(particles, [](const auto& each) { return each.age < each.lifetime; });
-    for (const Particle& particle : gone) Retire(particle);
-    particles.erase(gone.begin(), gone.end());
+    const auto gone =
+        std::partition(particles.begin(), particles.end(), [](const auto& each) { return each.age < each.lifetime; });
+    std::for_each(gone, particles.end(), [this](const Particle& particle) { Retire(particle); });
+    particles.erase(gone, particles.end());
 
     playing = secondsLeft > 0 || !particles.empty();
     if (!playing) onFinished.Raise();

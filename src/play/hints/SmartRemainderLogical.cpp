@@ -58,7 +58,7 @@ std::optional<SRCells> SmartRemainderLogical::GetLastFreeNum() {
             // Lacking just this digit, the unit has no other blank cell either.
             if (GetExileNums({kind, blank}) != std::vector{result.num}) continue;
             std::vector<SRCellData> cells = CellsOf({kind, blank});
-            std::ranges::stable_partition(cells, [&](SRCellData cell) { return cell != blank; });
+            std::stable_partition(cells.begin(), cells.end(), [&](SRCellData cell) { return cell != blank; });
             for (const SRCellData cell : cells) {
                 result.puzzleBoardCells.push_back(ViewOf(cell));
                 result.frameAreaBlocks.push_back(IndexOf(cell));
