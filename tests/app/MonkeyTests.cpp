@@ -20,18 +20,6 @@ long FromEnvironment(const char* name, long fallback) {
     return text && *text ? std::strtol(text, nullptr, 10) : fallback;
 }
 
-/// Languages and popups that the game does not have yet. Reaching one logs an error line; the line names it.
-constexpr const char* NOT_YET_BUILT[] = {
-    "There is no language file",
-    "daily_gift_popup does not exist",
-    "flowerSeedCollectPopup does not exist",
-    "flowerSeedUnlockPopup does not exist",
-    "flowerHowToPlay does not exist",
-    "flowerImgsBookPopup does not exist",
-    "flowerSeedSelectPopup does not exist",
-    "flowerCollectPopup does not exist",
-};
-
 /// Random taps, drags, keys, waits, day changes, ad outcomes and restarts. After each action: no error line and no
 /// negative currency. Every so often, and at the end: taps and the back key lead to the home screen.
 class Monkey : public AppTest {
@@ -57,9 +45,8 @@ protected:
         }
         if (!HasFatalFailure()) GoHome();
         fmt::print(
-            "The monkey did {} actions, {} of them in the bricks game, went home {} times, restarted {} times, "
-            "and met {} missing parts\n",
-            actions, bricksActions, homecomings, restarts, gapsMet);
+            "The monkey did {} actions, {} of them in the bricks game, went home {} times and restarted {} times\n",
+            actions, bricksActions, homecomings, restarts);
     }
 
 private:
@@ -191,9 +178,6 @@ private:
     }
 
     void Check() {
-        for (const char* gap : NOT_YET_BUILT) {
-            while (log.TakeError(gap)) ++gapsMet;
-        }
         if (const auto errors = log.Errors(); !errors.empty())
             FAIL() << "An error line, " << errors.front() << "\n" << Story();
         if (!IsRunning()) return;
@@ -252,7 +236,6 @@ private:
     std::deque<std::string> history;
     int homecomings = 0;
     int restarts = 0;
-    int gapsMet = 0;
     long bricksActions = 0;
 };
 
