@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "app/HeadlessApp.h"
@@ -31,6 +33,8 @@ const std::set<std::string, std::less<>> TAKE_INPUT = {"achievement_detail",
                                                        "flowerCollectPopup",
                                                        "flowerSeedUnlockPopup",
                                                        "flowerSeedCollectPopup",
+                                                       "flowerDescPopup",
+                                                       "flowerCollectAllReward",
                                                        "completed_percent_popup",
                                                        "game_over",
                                                        "pause_popup",
@@ -76,14 +80,24 @@ std::vector<std::string> ScreenIds() {
 }
 
 /// Opens `what` and leaves it again, each followed by the frames that its animation takes.
+/// The frames of an animation, and then, in real time as a player would leave it, what the renderer prepares.
+void Settle(AppDriver& app) {
+    app.Wait(SETTLE_SECONDS);
+    Renderer& renderer = Engine::Current().GetCanvas().GetRenderer();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(SETTLE_SECONDS);
+    while (renderer.IsPreparing() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void OpenAndLeave(AppDriver& app, FrameWatch& watch, const std::string& what, const std::function<void()>& open,
                   const std::function<void()>& leave) {
     watch.During("opening " + what);
     open();
-    app.Wait(SETTLE_SECONDS);
+    Settle(app);
     watch.During("leaving " + what);
     leave();
-    app.Wait(SETTLE_SECONDS);
+    Settle(app);
 }
 
 int VisitScreens(AppDriver& app, FrameWatch& watch) {
@@ -113,28 +127,35 @@ int VisitPopups(AppDriver& app, FrameWatch& watch) {
 
 /// A game lost, a game won with what follows it, and a trip to the bricks scene and back.
 void PlayThrough(AppDriver& app, FrameWatch& watch) {
+    // Some popups lead to a screen of their own when they close.
+    ScreenManager::Instance()->Home();
+    Settle(app);
+    ClearPopups(app);
     watch.During("starting a game");
     StartGame(app, "expert");
     watch.During("pausing a game");
     app.Back();
-    app.Wait(SETTLE_SECONDS);
+    Settle(app);
     watch.During("resuming a game");
     app.Back();
-    app.Wait(SETTLE_SECONDS);
+    Settle(app);
     watch.During("losing a game");
+    // The back key on the pause popup may have left the game.
+    if (app.ScreenId() != "game") StartGame(app, "expert");
     while (app.TopPopup().empty()) MakeMistake(app);
-    app.Wait(SETTLE_SECONDS);
+    Settle(app);
     watch.During("leaving a lost game");
     ClearPopups(app);
     ScreenManager::Instance()->Home();
-    app.Wait(SETTLE_SECONDS);
+    Settle(app);
+    ClearPopups(app);
 
     StartGame(app, "easy");
     watch.During("winning a game");
     Solve(app);
     watch.During("leaving a won game");
     ClearPopups(app);
-    app.Wait(SETTLE_SECONDS);
+    Settle(app);
 
     watch.During("going to the bricks scene");
     Engine::Current().LoadScene("Game");

@@ -107,8 +107,18 @@ void Engine::Frame(float seconds) {
     LayOut();
     canvas->Draw();
     if (!canvas->Painted().empty()) KeepAwake();
+    PrepareAhead();
     scheduler->ResumeEndOfFrameRoutines();
     Machine().audio->Update();
+}
+
+void Engine::PrepareAhead() {
+    if (!canvas->Painted().empty() || tweener->IsBusy()) {
+        hiddenPrepared = false;
+    } else if (!hiddenPrepared) {
+        hiddenPrepared = true;
+        canvas->PrepareHidden();
+    }
 }
 
 void Engine::LayOut() {
