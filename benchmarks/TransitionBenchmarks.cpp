@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
-#include <thread>
 #include <tuple>
 
 #include "app/HeadlessApp.h"
@@ -80,24 +78,14 @@ std::vector<std::string> ScreenIds() {
 }
 
 /// Opens `what` and leaves it again, each followed by the frames that its animation takes.
-/// The frames of an animation, and then, in real time as a player would leave it, what the renderer prepares.
-void Settle(AppDriver& app) {
-    app.Wait(SETTLE_SECONDS);
-    Renderer& renderer = Engine::Current().GetCanvas().GetRenderer();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(SETTLE_SECONDS);
-    while (renderer.IsPreparing() && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
 void OpenAndLeave(AppDriver& app, FrameWatch& watch, const std::string& what, const std::function<void()>& open,
                   const std::function<void()>& leave) {
     watch.During("opening " + what);
     open();
-    Settle(app);
+    app.Wait(SETTLE_SECONDS);
     watch.During("leaving " + what);
     leave();
-    Settle(app);
+    app.Wait(SETTLE_SECONDS);
 }
 
 int VisitScreens(AppDriver& app, FrameWatch& watch) {
@@ -129,25 +117,25 @@ int VisitPopups(AppDriver& app, FrameWatch& watch) {
 void PlayThrough(AppDriver& app, FrameWatch& watch) {
     // Some popups lead to a screen of their own when they close.
     ScreenManager::Instance()->Home();
-    Settle(app);
+    app.Wait(SETTLE_SECONDS);
     ClearPopups(app);
     watch.During("starting a game");
     StartGame(app, "expert");
     watch.During("pausing a game");
     app.Back();
-    Settle(app);
+    app.Wait(SETTLE_SECONDS);
     watch.During("resuming a game");
     app.Back();
-    Settle(app);
+    app.Wait(SETTLE_SECONDS);
     watch.During("losing a game");
     // The back key on the pause popup may have left the game.
     if (app.ScreenId() != "game") StartGame(app, "expert");
     while (app.TopPopup().empty()) MakeMistake(app);
-    Settle(app);
+    app.Wait(SETTLE_SECONDS);
     watch.During("leaving a lost game");
     ClearPopups(app);
     ScreenManager::Instance()->Home();
-    Settle(app);
+    app.Wait(SETTLE_SECONDS);
     ClearPopups(app);
 
     StartGame(app, "easy");
@@ -155,7 +143,7 @@ void PlayThrough(AppDriver& app, FrameWatch& watch) {
     Solve(app);
     watch.During("leaving a won game");
     ClearPopups(app);
-    Settle(app);
+    app.Wait(SETTLE_SECONDS);
 
     watch.During("going to the bricks scene");
     Engine::Current().LoadScene("Game");

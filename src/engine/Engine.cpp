@@ -107,18 +107,8 @@ void Engine::Frame(float seconds) {
     LayOut();
     canvas->Draw();
     if (!canvas->Painted().empty()) KeepAwake();
-    PrepareAhead();
     scheduler->ResumeEndOfFrameRoutines();
     Machine().audio->Update();
-}
-
-void Engine::PrepareAhead() {
-    if (!canvas->Painted().empty() || tweener->IsBusy()) {
-        hiddenPrepared = false;
-    } else if (!hiddenPrepared) {
-        hiddenPrepared = true;
-        canvas->PrepareHidden();
-    }
 }
 
 void Engine::LayOut() {

@@ -112,13 +112,9 @@ private:
     void Dispatch(const platform::InputEvent& event);
     void Broadcast(const std::function<void(Component&)>& hook);
     void LayOut();
-    /// After the scene settles, the canvas makes ready what is hidden in it.
-    void PrepareAhead();
 
     Time time;
     double awakeUntil = 0;
-    /// Whether the hidden parts have been listed for preparing since the scene last changed.
-    bool hiddenPrepared = false;
     std::vector<std::pair<const void*, std::shared_ptr<void>>> runWide;
     std::vector<std::pair<std::string, SceneBuilder>> scenes;
     std::string sceneName;

@@ -1,8 +1,4 @@
 #include "engine/ui/Canvas.h"
-
-#include <chrono>
-#include <thread>
-
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LinearLayout.h"
@@ -12,24 +8,8 @@
 
 namespace {
 
-/// Marks every node, so that the next frame trusts nothing that the canvas remembers.
-void Invalidate(Node& node) {
-    node.InvalidateDrawing();
-    for (const auto& child : node.Children()) Invalidate(*child);
-}
-
 class RedrawTest : public EngineTest {
 protected:
-    /// Whether the frame on the screen is what painting the whole scene afresh gives.
-    bool ScreenIsAFullRepaint() {
-        const Bitmap before = screen;
-        std::ranges::fill(screen.pixels, 0x123456);
-        Invalidate(Scene());
-        Engine::Current().GetCanvas().RepaintAll();
-        Frame();
-        return screen == before;
-    }
-
     static int PaintedPixels() {
         int pixels = 0;
         for (const auto area : Engine::Current().Painted()) pixels += area.Area();
@@ -140,6 +120,12 @@ private:
     std::vector<Handle<Node>> nodes;
 };
 
+/// Marks every node, so that the next frame trusts nothing that the canvas remembers.
+void Invalidate(Node& node) {
+    node.InvalidateDrawing();
+    for (const auto& child : node.Children()) Invalidate(*child);
+}
+
 TEST_F(RedrawTest, APartlyRedrawnFrameHasThePixelsOfAFullRedraw) {
     for (int seed = 1; seed <= 8; ++seed) {
         Scene().DestroyChildren();
@@ -147,33 +133,15 @@ TEST_F(RedrawTest, APartlyRedrawnFrameHasThePixelsOfAFullRedraw) {
         for (int round = 0; round < 100; ++round) {
             for (int change = 0; change <= round % 5; ++change) shuffler.ChangeSomething();
             Frame();
-            ASSERT_TRUE(ScreenIsAFullRepaint()) << "seed " << seed << ", round " << round;
+            const Bitmap partly = screen;
+
+            std::ranges::fill(screen.pixels, 0x123456);
+            Invalidate(Scene());
+            Engine::Current().GetCanvas().RepaintAll();
+            Frame();
+            ASSERT_TRUE(screen == partly) << "seed " << seed << ", round " << round;
         }
     }
-}
-
-TEST_F(RedrawTest, WhatIsPreparedWhileHiddenShowsAsAFullRepaintWould) {
-    Scene().AddChild("backdrop").Stretch().Add<Image>(Shape{.gradientTo = Color::Hex(0x2040a0)});
-    Node& popup = Scene().AddChild("popup").Stretch();
-    popup.Group().SetAlpha(0);
-    Node& panel = popup.AddChild("panel").Place(Anchor::Center, {}, {600, 500});
-    panel.Add<Image>(Shape{.radius = 30});
-    Node& column = panel.AddChild("column").Stretch(Insets::All(20));
-    column.Add<ColumnLayout>();
-    column.AddChild("art").PreferHeight(200).Add<Image>(Picture{.sprite = "icons/back", .radius = 12});
-    column.AddChild("words").PreferHeight(80).Add<Text>("Ready before it shows");
-    Node& unused = panel.AddChild("unused").SetActive(false);
-    unused.Stretch().Add<Image>(Picture{.sprite = "icons/back"});
-    Wait(0.2f);
-    Renderer& renderer = Engine::Current().GetCanvas().GetRenderer();
-    while (renderer.IsPreparing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_GT(renderer.PreparedBytes(), 0u);
-    EXPECT_GT(Engine::Current().SecondsUntilBusy(), 60);
-
-    popup.Group().SetAlpha(1);
-    Frame();
-    EXPECT_EQ(renderer.PreparedBytes(), 0u) << "the switched-off picture was prepared, or the shown one was not used";
-    EXPECT_TRUE(ScreenIsAFullRepaint());
 }
 
 }  // namespace

@@ -2,10 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <fstream>
 #include <random>
-#include <thread>
 
 #include "platform/Errors.h"
 #include "support/TempFolder.h"
@@ -121,11 +119,6 @@ protected:
         return frame;
     }
 
-    /// Until the thread that prepares pictures has nothing left to do.
-    void AwaitPreparing() {
-        while (renderer.IsPreparing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-
     PixelRect InkOfLabel(const Label& label, Rect rect = CARD) { return InkOf(Painted({Item(label, rect)})); }
 
     TempFolder art;
@@ -153,54 +146,6 @@ TEST_F(RendererTest, RepaintingInPiecesWithColdCachesGivesThePixelsOfAFullRepain
         }
         ++index;
     }
-}
-
-TEST_F(RendererTest, PicturesPreparedAheadOnTheirOwnThreadPaintAsIfRasterisedOnTheSpot) {
-    const std::vector<DrawItem> items = EveryContentInEveryPose();
-    renderer.BeginPreparing();
-    int listed = 0;
-    for (DrawItem item : items) {
-        item.opacity = 0;
-        listed += renderer.Prepare(item) ? 1 : 0;
-    }
-    EXPECT_FALSE(renderer.Prepare(Posed(Item(Picture{"flag"}), {0, 1}, 0))) << "flattened";
-    renderer.EndPreparing();
-    AwaitPreparing();
-    EXPECT_GE(listed, 20);
-    EXPECT_GT(renderer.PreparedBytes(), 0u);
-
-    Renderer fresh(art.Path());
-    int index = 0;
-    for (const DrawItem& item : items) {
-        Bitmap frame(SIDE, SIDE);
-        Repaint(fresh, frame, FRAME, {item});
-        EXPECT_TRUE(Painted({item}) == frame) << "item " << index++;
-    }
-    EXPECT_EQ(renderer.PreparedBytes(), 0u) << "painting took every prepared picture under the key it looked for";
-    renderer.BeginPreparing();
-    for (const DrawItem& item : items) EXPECT_FALSE(renderer.Prepare(item)) << "cached already";
-    renderer.EndPreparing();
-}
-
-TEST_F(RendererTest, PreparedPicturesKeepToTheirBudgetAndGoWhenNoLongerListed) {
-    const DrawItem huge = Item(Picture{"flag"}, {{0, 0}, {2500, 2500}});
-    const DrawItem small = Item(Picture{"disc"});
-    renderer.BeginPreparing();
-    EXPECT_TRUE(renderer.Prepare(huge));
-    EXPECT_TRUE(renderer.Prepare(small));
-    renderer.EndPreparing();
-    AwaitPreparing();
-    const std::size_t held = renderer.PreparedBytes();
-    EXPECT_GT(held, 0u);
-    EXPECT_LT(held, 2500u * 2500u) << "the picture beyond the budget is left for when it shows";
-
-    renderer.BeginPreparing();
-    EXPECT_TRUE(renderer.Prepare(small)) << "prepared, but not yet shown";
-    renderer.EndPreparing();
-    EXPECT_EQ(renderer.PreparedBytes(), held);
-    renderer.BeginPreparing();
-    renderer.EndPreparing();
-    EXPECT_EQ(renderer.PreparedBytes(), 0u);
 }
 
 TEST_F(RendererTest, EverythingShowsAndStaysWithinItsBoundsAndClip) {

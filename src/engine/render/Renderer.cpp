@@ -10,16 +10,11 @@
 inline namespace engine {
 namespace {
 
-/// False for an item that is flattened or not anywhere.
-bool IsPlaced(const DrawItem& item) {
-    const float determinant = item.toPixels.Determinant();
-    const Vec2 corner = item.toPixels.Apply(item.rect.Max());
-    return std::isnormal(determinant) && std::isfinite(corner.x + corner.y);
-}
-
 /// False for an item that is faded out, flattened or not anywhere.
 bool CanShow(const DrawItem& item) {
-    return item.opacity > 0 && IsPlaced(item);
+    const float determinant = item.toPixels.Determinant();
+    const Vec2 corner = item.toPixels.Apply(item.rect.Max());
+    return item.opacity > 0 && std::isnormal(determinant) && std::isfinite(corner.x + corner.y);
 }
 
 bool Hides(const DrawItem& item, platform::PixelRect area) {
@@ -86,28 +81,6 @@ void Renderer::Paint(platform::PixelView target, platform::PixelRect area, Color
         std::visit([&](const auto& content) { parts->PainterOf(content).Paint(canvas, *item, content); },
                    item->content);
     }
-}
-
-void Renderer::BeginPreparing() {
-    parts->pictures.BeginPreparing();
-}
-
-bool Renderer::Prepare(const DrawItem& item) {
-    if (!IsPlaced(item)) return false;
-    const auto* picture = std::get_if<Picture>(&item.content);
-    return picture && parts->pictures.Prepare(item, *picture);
-}
-
-void Renderer::EndPreparing() {
-    parts->pictures.EndPreparing();
-}
-
-bool Renderer::IsPreparing() {
-    return parts->pictures.IsPreparing();
-}
-
-std::size_t Renderer::PreparedBytes() {
-    return parts->pictures.PreparedBytes();
 }
 
 Vec2 Renderer::Measure(const Label& label, float maxWidth) {

@@ -28,17 +28,6 @@ public:
     void Paint(platform::PixelView target, platform::PixelRect area, Color background,
                std::span<const DrawItem* const> items);
 
-    /// Lists the pictures to rasterise ahead of need, whatever their opacity, on a thread of their own, so that the
-    /// frame that shows them only copies them. Each list replaces the last one, and what it no longer asks for is
-    /// let go. Texts are left out: they are quick to rasterise, and their glyphs would cost memory.
-    void BeginPreparing();
-    /// Returns whether the item was listed.
-    bool Prepare(const DrawItem& item);
-    void EndPreparing();
-    bool IsPreparing();
-    /// The bytes of the pictures made ahead that wait to show.
-    std::size_t PreparedBytes();
-
     /// The room, in canvas units, that the text wants when it may be `maxWidth` wide. It fits a rectangle of that size.
     /// A text that does not wrap, or a word that is too long, can want more than `maxWidth`.
     Vec2 Measure(const Label& label, float maxWidth);

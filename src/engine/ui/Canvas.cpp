@@ -116,36 +116,6 @@ void Canvas::Refresh(Graphic& graphic, const Inherited& own) {
     damage.Add(graphic.covered);
 }
 
-void Canvas::PrepareHidden() {
-    renderer.BeginPreparing();
-    Prepare(root, {.toPixels = toPixels, .clip = {0, 0, surface.width, surface.height}}, false);
-    renderer.EndPreparing();
-}
-
-void Canvas::Prepare(Node& node, const Inherited& parent, bool hidden) {
-    if (!hidden && node.IsHidden()) {
-        // Hidden nodes are laid out only when they show, and what they will show depends on it.
-        hidden = true;
-        node.LayOutNow();
-    }
-    Inherited own{node.LocalRectIn(parent.rect), parent.toPixels * node.ToParent(parent.rect), parent.clip};
-    if (hidden && node.graphic) {
-        DrawItem item = node.graphic->item;
-        item.color = node.graphic->color;
-        item.rect = own.rect;
-        item.toPixels = own.toPixels;
-        item.clip = own.clip;
-        item.opacity = 1;
-        if (!IsBlank(item) && !renderer.Bounds(item).IsEmpty()) renderer.Prepare(item);
-    }
-    if (node.clips) own.clip = own.clip.Intersection(NearestPixels(own.toPixels.Apply(own.rect)));
-    if (own.clip.IsEmpty()) return;
-    // What is switched off inside a hidden part is a state that it may never show, and is not laid out.
-    for (const auto& child : node.children) {
-        if (child->active || !hidden) Prepare(*child, own, hidden);
-    }
-}
-
 void Canvas::Collect(const Node& node, platform::PixelRect area) {
     if (!node.drawing.covered.Overlaps(area)) return;
     if (node.graphic && node.graphic->covered.Overlaps(area)) displayList.push_back(&node.graphic->item);

@@ -29,9 +29,6 @@ public:
     /// Brings the pixels up to date after frames whose painting was deferred.
     void CatchUp();
     const std::vector<platform::PixelRect>& Painted() const { return painted; }
-    /// Has the pictures of what is hidden now, such as closed popups and screens, rasterised ahead of need, so that
-    /// the frame that shows them has less to do. Hidden parts are laid out for it.
-    void PrepareHidden();
 
 private:
     /// What a node takes over from its parent.
@@ -46,7 +43,6 @@ private:
     void Refresh(Graphic& graphic, const Inherited& own);
     void PaintDamage();
     void Collect(const Node& node, platform::PixelRect area);
-    void Prepare(Node& node, const Inherited& parent, bool hidden);
 
     Node& root;
     Renderer renderer;

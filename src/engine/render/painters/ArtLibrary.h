@@ -16,8 +16,6 @@ class ArtLibrary {
 public:
     explicit ArtLibrary(std::string folder) : folder(std::move(folder)) {}
 
-    const std::string& Folder() const { return folder; }
-
     Vec2 NaturalSize(const Sprite& sprite);
     /// Draws the sprite stretched over `place`, whose y runs downward.
     void Draw(cairo_t* context, const Sprite& sprite, Rect place);

@@ -15,9 +15,6 @@ std::size_t CacheBudget(float pixelsPerUnit) {
     return std::max(LEAST, static_cast<std::size_t>(AT_ONE_PIXEL_PER_UNIT * pixelsPerUnit * pixelsPerUnit));
 }
 
-/// What pictures made ahead of need may hold while they wait to show: the largest popups' pictures fit.
-constexpr std::size_t PREPARED_BUDGET = 10 * MEGABYTE;
-
 void ClipToRoundedCorners(cairo_t* context, Vec2 size, float radius) {
     radius = std::min({radius, size.x / 2, size.y / 2});
     const std::array<Vec2, 4> centers{
@@ -64,8 +61,7 @@ std::vector<Slice> SlicesOf(float natural, float firstBorder, float lastBorder, 
 
 }  // namespace
 
-PicturePainter::PicturePainter(ArtLibrary& art)
-    : art(art), cache(CacheBudget(pixelsPerUnit)), preparingArt(art.Folder()), preparer(PREPARED_BUDGET) {}
+PicturePainter::PicturePainter(ArtLibrary& art) : art(art), cache(CacheBudget(pixelsPerUnit)) {}
 
 void PicturePainter::SetPixelsPerUnit(float scale) {
     if (scale == pixelsPerUnit) return;
@@ -82,21 +78,10 @@ PixelRect PicturePainter::Bounds(const DrawItem& item, const Picture& picture) c
 void PicturePainter::Paint(Canvas& canvas, const DrawItem& item, const Picture& picture) {
     const Layout layout = LayOut(item);
     const CachedPicture& cached = cache.Get(KeyOf(picture, layout), [&] {
-        std::optional<Raster> ready = preparer.Take(key.Bytes());
-        return CachedPicture{ready ? std::move(*ready) : Rasterize(art, picture, layout), picture.sprite.bitmap};
+        return CachedPicture{Rasterize(picture, layout), picture.sprite.bitmap};
     });
     const FillMask fill(item, picture.fill);
     canvas.Draw(cached.raster, layout.placement, Faded(item.color, item.opacity), &fill);
-}
-
-bool PicturePainter::Prepare(const DrawItem& item, const Picture& picture) {
-    if (!picture.sprite || item.rect.size.x <= 0 || item.rect.size.y <= 0) return false;
-    const Layout layout = LayOut(item);
-    if (cache.Contains(KeyOf(picture, layout))) return false;
-    const std::size_t bytes = static_cast<std::size_t>(layout.area.Area()) * sizeof(Pixel);
-    // The job holds its own copy of the picture: the bitmap it may share is never written.
-    preparer.Want(key.Bytes(), bytes, [this, picture, layout] { return Rasterize(preparingArt, picture, layout); });
-    return true;
 }
 
 PicturePainter::Layout PicturePainter::LayOut(const DrawItem& item) const {
@@ -114,7 +99,7 @@ const CacheKey& PicturePainter::KeyOf(const Picture& picture, const Layout& layo
     return key;
 }
 
-Raster PicturePainter::Rasterize(ArtLibrary& art, const Picture& picture, const Layout& layout) {
+Raster PicturePainter::Rasterize(const Picture& picture, const Layout& layout) {
     const Vec2 box = ToRect(layout.area).size;
     Raster raster(Raster::Format::Colored, layout.area);
     const CairoContext context = raster.BeginDrawing();
@@ -124,7 +109,7 @@ Raster PicturePainter::Rasterize(ArtLibrary& art, const Picture& picture, const 
         cairo_push_group(context.get());
     }
     if (picture.fit == Picture::Fit::Stretch && picture.slice != Insets{}) {
-        DrawSliced(art, context.get(), picture, layout);
+        DrawSliced(context.get(), picture, layout);
     } else {
         art.Draw(context.get(), picture.sprite, Fitted(picture, art.NaturalSize(picture.sprite), box));
     }
@@ -135,7 +120,7 @@ Raster PicturePainter::Rasterize(ArtLibrary& art, const Picture& picture, const 
     return raster.Compacted();
 }
 
-void PicturePainter::DrawSliced(ArtLibrary& art, cairo_t* context, const Picture& picture, const Layout& layout) {
+void PicturePainter::DrawSliced(cairo_t* context, const Picture& picture, const Layout& layout) {
     const Vec2 natural = art.NaturalSize(picture.sprite);
     const Vec2 box = ToRect(layout.area).size;
     const Insets borders = picture.slice;

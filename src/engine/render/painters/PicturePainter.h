@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/painters/ArtLibrary.h"
-#include "engine/render/painters/PicturePreparer.h"
 #include "engine/render/raster/Canvas.h"
 #include "engine/render/raster/LruCache.h"
 
@@ -15,15 +14,6 @@ public:
     void SetPixelsPerUnit(float scale);
     PixelRect Bounds(const DrawItem& item, const Picture& picture) const;
     void Paint(Canvas& canvas, const DrawItem& item, const Picture& picture);
-
-    /// Lists the pictures to rasterise ahead of need, on a thread of their own. A new list replaces the last one.
-    void BeginPreparing() { preparer.BeginList(); }
-    /// Returns whether the picture was listed: it is not, when it is cached already or shows nothing.
-    bool Prepare(const DrawItem& item, const Picture& picture);
-    void EndPreparing() { preparer.EndList(); }
-    /// Whether what the last list asked for is being made still.
-    bool IsPreparing() { return preparer.IsBusy(); }
-    std::size_t PreparedBytes() { return preparer.HeldBytes(); }
 
 private:
     struct CachedPicture {
@@ -43,16 +33,13 @@ private:
 
     Layout LayOut(const DrawItem& item) const;
     const CacheKey& KeyOf(const Picture& picture, const Layout& layout);
-    static Raster Rasterize(ArtLibrary& art, const Picture& picture, const Layout& layout);
-    static void DrawSliced(ArtLibrary& art, cairo_t* context, const Picture& picture, const Layout& layout);
+    Raster Rasterize(const Picture& picture, const Layout& layout);
+    void DrawSliced(cairo_t* context, const Picture& picture, const Layout& layout);
 
     ArtLibrary& art;
     float pixelsPerUnit = 1;
     CacheKey key;
     LruCache<CachedPicture> cache;
-    /// Used only by the preparing thread, which it outlives.
-    ArtLibrary preparingArt;
-    PicturePreparer preparer;
 };
 
 }  // namespace render

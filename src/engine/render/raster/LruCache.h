@@ -29,8 +29,6 @@ public:
         return entries.front().value;
     }
 
-    bool Contains(const CacheKey& key) const { return index.contains(key.Bytes()); }
-
     /// Forgets everything.
     void Reset(std::size_t newBudget) {
         index.clear();
