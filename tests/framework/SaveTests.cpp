@@ -47,7 +47,10 @@ protected:
         files::WriteAtomically(path, text);
     }
 
-    int SavedCoins() const { return Json::Parse(files::Read(path).value_or("{}")).value()["coins"].AsInt(); }
+    int SavedCoins() const {
+        if (SaveManager* saves = SaveManager::Instance()) saves->WaitForWrites();
+        return Json::Parse(files::Read(path).value_or("{}")).value()["coins"].AsInt();
+    }
 
     const std::string path = SaveManager::GetSaveFilePath("wallet");
 };
@@ -140,17 +143,20 @@ TEST_F(SaveTest, UnchangedDataIsNotWrittenAndAFailedWriteIsTriedAgain) {
     Put("{\"coins\":9,\"owner\":\"\"}");
     Wallet& wallet = Open();
     files::CreateFolder(path + ".tmp");
-    SaveManager::Instance()->Save();
+    SaveManager& saves = *SaveManager::Instance();
+    saves.Save();
+    saves.WaitForWrites();
     EXPECT_FALSE(log.TakeError("while saving"));
 
     wallet.coins = 10;
-    SaveManager::Instance()->Save();
+    saves.Save();
+    saves.WaitForWrites();
     EXPECT_TRUE(log.TakeError("An exception occured while saving wallet"));
     EXPECT_TRUE(log.TakeError("Cannot write"));
     EXPECT_EQ(SavedCoins(), 9);
 
     files::Remove(path + ".tmp");
-    SaveManager::Instance()->Save();
+    saves.Save();
     EXPECT_EQ(SavedCoins(), 10);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +12,10 @@
 
 namespace Pellorin {
 
-/// Reads and writes the save files. It writes on a timer, on pause, on quit and when it is destroyed.
+class SaveWriter;
+
+/// Reads and writes the save files. It writes on a timer, on pause, on quit and when it is destroyed. Each text is
+/// made on the calling thread and written on a thread of its own; pausing, quitting and destruction wait for it.
 class SaveManager final : public SingletonComponent<SaveManager> {
 public:
     struct Settings {
@@ -23,8 +27,9 @@ public:
     };
     using Loader = std::function<void(bool exists, const Json& saveData)>;
 
-    SaveManager() = default;
+    SaveManager() : SaveManager(Settings{}) {}
     explicit SaveManager(Settings settings);
+    ~SaveManager() override;
 
     /// Only what is registered is ever written.
     template <class T>
@@ -38,6 +43,8 @@ public:
     void Save();
     /// A failure is logged, and leaves the old file whole.
     void Save(ISaveable& saveable);
+    /// Returns once each file saved before the call is on the disk, or has failed.
+    void WaitForWrites();
 
     /// Absent when there is no usable file. A damaged one is set aside; one that cannot be read is never written over.
     Json LoadSave(const std::string& saveId);
@@ -60,22 +67,23 @@ private:
     void OnFirstFrame() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;
-    void OnQuit() override { Save(); }
+    void OnQuit() override;
     void OnDestroy() override;
 
     void SetNextSaveTime();
     Routine WakeForSaves();
-    void Write(const std::string& saveId, std::string text);
+    void Write(const ISaveable& saveable, std::string text);
     Json Parse(const std::string& text) const;
     std::string Scramble(std::string text) const;
     void SetAside(const std::string& saveId, std::string_view problem);
     void Protect(const std::string& saveId, std::string_view problem);
 
     Settings settings;
+    std::unique_ptr<SaveWriter> writer;
     WeakList<ISaveable> saveables;
     /// Unix seconds.
     double nextSaveTime = 0;
-    /// Each file as it was last read or written.
+    /// Each file as it was last read, or handed to the writer.
     std::map<std::string, std::string> textsOnDisk;
     /// Files that hold progress which could not be loaded.
     std::set<std::string> protectedIds;
