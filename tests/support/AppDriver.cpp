@@ -168,7 +168,7 @@ std::string AppDriver::SaveFilePath(const std::string& id) const {
 }
 
 Json AppDriver::SaveFile(const std::string& id) const {
-    if (auto* saves = IsRunning() ? Pellorin::SaveManager::Instance() : nullptr) saves->WaitForWrites();
+    Pellorin::SaveManager::WaitForWrites();
     const auto text = platform::files::Read(SaveFilePath(id));
     if (!text) return {};
     if (auto tree = Json::Parse(*text)) return std::move(*tree);

@@ -10,15 +10,23 @@ namespace Pellorin {
 
 namespace files = platform::files;
 
+namespace {
+
+/// It outlives every scene, so that leaving one never waits for its files. Never destroyed: each way out waits for
+/// it first, and a thread that is still waiting for work at the exit does no harm.
+SaveWriter& Writer() {
+    static SaveWriter& writer = *new SaveWriter;
+    return writer;
+}
+
+}  // namespace
+
 SaveManager::SaveManager(Settings settings) : settings(settings) {
     if (settings.key < 0 || settings.key > Utilities::MAX_SCRAMBLING_KEY) {
         throw std::invalid_argument(
             fmt::format("[SaveManager] The key must be from 0 to {}", Utilities::MAX_SCRAMBLING_KEY));
     }
-    writer = std::make_unique<SaveWriter>();
 }
-
-SaveManager::~SaveManager() = default;
 
 void SaveManager::OnFirstFrame() {
     Log::Info("Save folder path: {}", SaveFolderPath());
@@ -41,6 +49,7 @@ void SaveManager::OnPause(bool paused) {
 }
 
 void SaveManager::OnQuit() {
+    quitting = true;
     Save();
     WaitForWrites();
 }
@@ -48,7 +57,7 @@ void SaveManager::OnQuit() {
 void SaveManager::OnDestroy() {
     SingletonComponent::OnDestroy();
     Save();
-    WaitForWrites();
+    if (quitting) WaitForWrites();
 }
 
 void SaveManager::SetNextSaveTime() {
@@ -83,22 +92,22 @@ void SaveManager::Save(ISaveable& saveable) {
 }
 
 void SaveManager::WaitForWrites() {
-    writer->Wait();
+    Writer().Wait();
 }
 
 /// A failed write is tried again with the next save, even of the same text.
 void SaveManager::Write(const ISaveable& saveable, std::string text) {
     const std::string saveId = saveable.SaveId();
     const std::string path = GetSaveFilePath(saveId);
-    if (!writer->TakeFailure(path) && textsOnDisk[saveId] == text && HasSaveData(saveId)) return;
-    writer->Write(path, text, fmt::format("{} ({})", saveId, TypeName(typeid(saveable))));
+    if (!Writer().TakeFailure(path) && textsOnDisk[saveId] == text && HasSaveData(saveId)) return;
+    Writer().Write(path, text, fmt::format("{} ({})", saveId, TypeName(typeid(saveable))));
     textsOnDisk[saveId] = std::move(text);
 }
 
 Json SaveManager::LoadSave(const std::string& saveId) {
     try {
         const std::string path = GetSaveFilePath(saveId);
-        auto text = writer->Pending(path);
+        auto text = Writer().Pending(path);
         if (!text) text = files::Read(path);
         if (!text) return {};
         textsOnDisk[saveId] = *text;
@@ -155,7 +164,7 @@ void SaveManager::Protect(const std::string& saveId, std::string_view problem) {
 
 bool SaveManager::HasSaveData(const std::string& saveId) const {
     const std::string path = GetSaveFilePath(saveId);
-    return writer->IsPending(path) || files::Exists(path);
+    return Writer().IsPending(path) || files::Exists(path);
 }
 
 void SaveManager::DeleteSave(ISaveable& saveable) {
@@ -171,7 +180,7 @@ void SaveManager::DeleteSaveFile(const std::string& saveId) {
 }
 
 void SaveManager::DeleteSaveData() {
-    if (SaveManager* manager = Instance()) manager->WaitForWrites();
+    WaitForWrites();
     files::Remove(SaveFolderPath());
     Log::Info("Save data deleted");
 }

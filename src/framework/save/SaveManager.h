@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,10 +11,9 @@
 
 namespace Pellorin {
 
-class SaveWriter;
-
 /// Reads and writes the save files. It writes on a timer, on pause, on quit and when it is destroyed. Each text is
-/// made on the calling thread and written on a thread of its own; pausing, quitting and destruction wait for it.
+/// made on the calling thread and written by one thread for the whole process, which pausing and quitting wait for;
+/// a change of scene does not.
 class SaveManager final : public SingletonComponent<SaveManager> {
 public:
     struct Settings {
@@ -27,9 +25,8 @@ public:
     };
     using Loader = std::function<void(bool exists, const Json& saveData)>;
 
-    SaveManager() : SaveManager(Settings{}) {}
+    SaveManager() = default;
     explicit SaveManager(Settings settings);
-    ~SaveManager() override;
 
     /// Only what is registered is ever written.
     template <class T>
@@ -44,7 +41,7 @@ public:
     /// A failure is logged, and leaves the old file whole.
     void Save(ISaveable& saveable);
     /// Returns once each file saved before the call is on the disk, or has failed.
-    void WaitForWrites();
+    static void WaitForWrites();
 
     /// Absent when there is no usable file. A damaged one is set aside; one that cannot be read is never written over.
     Json LoadSave(const std::string& saveId);
@@ -79,7 +76,7 @@ private:
     void Protect(const std::string& saveId, std::string_view problem);
 
     Settings settings;
-    std::unique_ptr<SaveWriter> writer;
+    bool quitting = false;
     WeakList<ISaveable> saveables;
     /// Unix seconds.
     double nextSaveTime = 0;

@@ -75,7 +75,7 @@ void SaveWriter::Replace(const std::string& path, const Job& job) {
         platform::files::WriteAtomically(path, job.text);
     } catch (const std::exception& failure) {
         failed = true;
-        Log::Error("An exception occured while saving {}", job.name);
+        Log::Error("An exception occured while saving {} to {}", job.name, path);
         Log::Error("{}", failure.what());
     }
     const std::scoped_lock lock(mutex);
