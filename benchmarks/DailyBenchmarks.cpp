@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
+#include "app/HeadlessApp.h"
+#include "engine/Engine.h"
 #include "framework/save/SaveManager.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -72,6 +75,25 @@ BENCHMARK_CAPTURE(AutosaveWithDays, daily_game, true)
     ->Arg(EVERY_DAY_SINCE_2021)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+/// The longest frame of leaving a daily game for the bricks scene, which saves what the home scene leaves behind.
+void GoToBricksWithDays(benchmark::State& state) {
+    AppDriver app;
+    LaunchWithDays(app, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        PlayToday(app);
+        Puzzle().elapsedTime += 1;
+        double longest = 0;
+        app.Headless().onFrame = [&longest](double milliseconds) { longest = std::max(longest, milliseconds); };
+        Engine::Current().LoadScene("Game");
+        app.Wait(2);
+        app.Headless().onFrame = nullptr;
+        state.SetIterationTime(longest / 1000);
+        Engine::Current().LoadScene("Main");
+        app.Wait(2);
+    }
+}
+BENCHMARK(GoToBricksWithDays)->Arg(EVERY_DAY_SINCE_2021)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// What the daily manager does with its file when it loads it: read it, parse it and rebuild every day.
 void LoadDailyFile(benchmark::State& state) {

@@ -1,9 +1,12 @@
 #include <filesystem>
 
 #include "engine/scene/Template.h"
+#include "framework/save/SaveWriter.h"
 #include "framework/save/SaveableManager.h"
 #include "platform/Files.h"
 #include "support/EngineTest.h"
+#include "support/LogWatch.h"
+#include "support/TempFolder.h"
 
 using namespace Pellorin;
 namespace files = platform::files;
@@ -47,7 +50,10 @@ protected:
         files::WriteAtomically(path, text);
     }
 
-    int SavedCoins() const { return Json::Parse(files::Read(path).value_or("{}")).value()["coins"].AsInt(); }
+    int SavedCoins() const {
+        SaveManager::WaitForWrites();
+        return Json::Parse(files::Read(path).value_or("{}")).value()["coins"].AsInt();
+    }
 
     const std::string path = SaveManager::GetSaveFilePath("wallet");
 };
@@ -140,18 +146,56 @@ TEST_F(SaveTest, UnchangedDataIsNotWrittenAndAFailedWriteIsTriedAgain) {
     Put("{\"coins\":9,\"owner\":\"\"}");
     Wallet& wallet = Open();
     files::CreateFolder(path + ".tmp");
-    SaveManager::Instance()->Save();
+    SaveManager& saves = *SaveManager::Instance();
+    saves.Save();
+    SaveManager::WaitForWrites();
     EXPECT_FALSE(log.TakeError("while saving"));
 
     wallet.coins = 10;
-    SaveManager::Instance()->Save();
+    saves.Save();
+    SaveManager::WaitForWrites();
     EXPECT_TRUE(log.TakeError("An exception occured while saving wallet"));
     EXPECT_TRUE(log.TakeError("Cannot write"));
     EXPECT_EQ(SavedCoins(), 9);
 
     files::Remove(path + ".tmp");
-    SaveManager::Instance()->Save();
+    saves.Save();
     EXPECT_EQ(SavedCoins(), 10);
+}
+
+/// Texts for three files in quick succession: whatever the writer has reached, each file reads back as its newest
+/// text, first from the writer and then from the disk, and a writer that goes writes what is still waiting.
+TEST(SaveWriterTest, TheNewestTextOfEachFileIsTheOneReadAndKept) {
+    const TempFolder folder;
+    const auto path = [&](int file) { return folder.Path(fmt::format("saves/{}.json", file)); };
+    constexpr int TEXTS = 300;
+    {
+        SaveWriter writer;
+        for (int text = 0; text < TEXTS; ++text) {
+            writer.Write(path(text % 3), fmt::format("{:03}", text) + std::string(1000, ' '), "a file");
+            const auto pending = writer.Pending(path(text % 3));
+            const std::string seen = pending ? *pending : files::Read(path(text % 3)).value_or("");
+            EXPECT_EQ(seen.substr(0, 3), fmt::format("{:03}", text));
+        }
+        writer.Write(path(0), "the last", "a file");
+    }
+    EXPECT_EQ(files::Read(path(0)), "the last");
+    EXPECT_EQ(files::Read(path(2))->substr(0, 3), fmt::format("{:03}", TEXTS - 1));
+}
+
+TEST(SaveWriterTest, AFailureNamesTheFileAndIsReportedOnce) {
+    const TempFolder folder;
+    const std::string path = folder.Path("plain/file.json");
+    files::WriteAtomically(folder.Path("plain"), "a file where a folder should be");
+    LogWatch log;
+    SaveWriter writer;
+    writer.Write(path, "{}", "the wallet");
+    writer.Wait();
+    EXPECT_TRUE(log.TakeError("while saving the wallet to " + path));
+    EXPECT_TRUE(log.TakeError("Cannot create the folder " + folder.Path("plain")));
+    EXPECT_TRUE(writer.TakeFailure(path));
+    EXPECT_FALSE(writer.TakeFailure(path));
+    EXPECT_FALSE(writer.Pending(path));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/HeadlessApp.h"
 #include "engine/Engine.h"
+#include "framework/save/SaveManager.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
@@ -167,6 +168,7 @@ std::string AppDriver::SaveFilePath(const std::string& id) const {
 }
 
 Json AppDriver::SaveFile(const std::string& id) const {
+    Pellorin::SaveManager::WaitForWrites();
     const auto text = platform::files::Read(SaveFilePath(id));
     if (!text) return {};
     if (auto tree = Json::Parse(*text)) return std::move(*tree);

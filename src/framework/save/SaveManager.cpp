@@ -1,6 +1,7 @@
 #include "framework/save/SaveManager.h"
 
 #include "framework/Utilities.h"
+#include "framework/save/SaveWriter.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -8,6 +9,17 @@
 namespace Pellorin {
 
 namespace files = platform::files;
+
+namespace {
+
+/// It outlives every scene, so that leaving one never waits for its files. Never destroyed: each way out waits for
+/// it first, and a thread that is still waiting for work at the exit does no harm.
+SaveWriter& Writer() {
+    static SaveWriter& writer = *new SaveWriter;
+    return writer;
+}
+
+}  // namespace
 
 SaveManager::SaveManager(Settings settings) : settings(settings) {
     if (settings.key < 0 || settings.key > Utilities::MAX_SCRAMBLING_KEY) {
@@ -29,13 +41,23 @@ void SaveManager::OnUpdate() {
     if (now >= nextSaveTime || clockWentBack) Save();
 }
 
+/// The system may end a paused app without a word, so the files are on the disk before the pause returns.
 void SaveManager::OnPause(bool paused) {
-    if (paused) Save();
+    if (!paused) return;
+    Save();
+    WaitForWrites();
+}
+
+void SaveManager::OnQuit() {
+    quitting = true;
+    Save();
+    WaitForWrites();
 }
 
 void SaveManager::OnDestroy() {
     SingletonComponent::OnDestroy();
     Save();
+    if (quitting) WaitForWrites();
 }
 
 void SaveManager::SetNextSaveTime() {
@@ -61,7 +83,7 @@ void SaveManager::Save(ISaveable& saveable) {
     const std::string saveId = saveable.SaveId();
     if (!saveables.Contains(saveable) || protectedIds.contains(saveId) || !saveable.ShouldSave()) return;
     try {
-        Write(saveId, Scramble(Utilities::ConvertToJsonString(saveable.Save())));
+        Write(saveable, Scramble(Utilities::ConvertToJsonString(saveable.Save())));
         saveable.OnSaved();
     } catch (const std::exception& failure) {
         Log::Error("An exception occured while saving {} ({})", saveId, TypeName(typeid(saveable)));
@@ -69,16 +91,24 @@ void SaveManager::Save(ISaveable& saveable) {
     }
 }
 
-void SaveManager::Write(const std::string& saveId, std::string text) {
-    if (textsOnDisk[saveId] == text && HasSaveData(saveId)) return;
-    files::CreateFolder(SaveFolderPath());
-    files::WriteAtomically(GetSaveFilePath(saveId), text);
+void SaveManager::WaitForWrites() {
+    Writer().Wait();
+}
+
+/// A failed write is tried again with the next save, even of the same text.
+void SaveManager::Write(const ISaveable& saveable, std::string text) {
+    const std::string saveId = saveable.SaveId();
+    const std::string path = GetSaveFilePath(saveId);
+    if (!Writer().TakeFailure(path) && textsOnDisk[saveId] == text && HasSaveData(saveId)) return;
+    Writer().Write(path, text, fmt::format("{} ({})", saveId, TypeName(typeid(saveable))));
     textsOnDisk[saveId] = std::move(text);
 }
 
 Json SaveManager::LoadSave(const std::string& saveId) {
     try {
-        const auto text = files::Read(GetSaveFilePath(saveId));
+        const std::string path = GetSaveFilePath(saveId);
+        auto text = Writer().Pending(path);
+        if (!text) text = files::Read(path);
         if (!text) return {};
         textsOnDisk[saveId] = *text;
         return Parse(*text);
@@ -133,7 +163,8 @@ void SaveManager::Protect(const std::string& saveId, std::string_view problem) {
 }
 
 bool SaveManager::HasSaveData(const std::string& saveId) const {
-    return files::Exists(GetSaveFilePath(saveId));
+    const std::string path = GetSaveFilePath(saveId);
+    return Writer().IsPending(path) || files::Exists(path);
 }
 
 void SaveManager::DeleteSave(ISaveable& saveable) {
@@ -142,12 +173,14 @@ void SaveManager::DeleteSave(ISaveable& saveable) {
 }
 
 void SaveManager::DeleteSaveFile(const std::string& saveId) {
+    WaitForWrites();
     const std::string path = GetSaveFilePath(saveId);
     if (files::Exists(path)) return files::Remove(path);
     Log::Warning("[SaveManager] Could not delete save file because it does not exist: {}", path);
 }
 
 void SaveManager::DeleteSaveData() {
+    WaitForWrites();
     files::Remove(SaveFolderPath());
     Log::Info("Save data deleted");
 }

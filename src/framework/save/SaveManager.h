@@ -11,7 +11,9 @@
 
 namespace Pellorin {
 
-/// Reads and writes the save files. It writes on a timer, on pause, on quit and when it is destroyed.
+/// Reads and writes the save files. It writes on a timer, on pause, on quit and when it is destroyed. Each text is
+/// made on the calling thread and written by one thread for the whole process, which pausing and quitting wait for;
+/// a change of scene does not.
 class SaveManager final : public SingletonComponent<SaveManager> {
 public:
     struct Settings {
@@ -38,6 +40,8 @@ public:
     void Save();
     /// A failure is logged, and leaves the old file whole.
     void Save(ISaveable& saveable);
+    /// Returns once each file saved before the call is on the disk, or has failed.
+    static void WaitForWrites();
 
     /// Absent when there is no usable file. A damaged one is set aside; one that cannot be read is never written over.
     Json LoadSave(const std::string& saveId);
@@ -60,22 +64,23 @@ private:
     void OnFirstFrame() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;
-    void OnQuit() override { Save(); }
+    void OnQuit() override;
     void OnDestroy() override;
 
     void SetNextSaveTime();
     Routine WakeForSaves();
-    void Write(const std::string& saveId, std::string text);
+    void Write(const ISaveable& saveable, std::string text);
     Json Parse(const std::string& text) const;
     std::string Scramble(std::string text) const;
     void SetAside(const std::string& saveId, std::string_view problem);
     void Protect(const std::string& saveId, std::string_view problem);
 
     Settings settings;
+    bool quitting = false;
     WeakList<ISaveable> saveables;
     /// Unix seconds.
     double nextSaveTime = 0;
-    /// Each file as it was last read or written.
+    /// Each file as it was last read, or handed to the writer.
     std::map<std::string, std::string> textsOnDisk;
     /// Files that hold progress which could not be loaded.
     std::set<std::string> protectedIds;
