@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <functional>
 #include <set>
@@ -22,6 +23,8 @@ constexpr WindowSize WINDOW{540, 960};
 /// Longer than any screen's slide or popup's zoom.
 constexpr double SETTLE_SECONDS = 0.8;
 constexpr double FRAME_MILLISECONDS = 16;
+/// As many as the window has.
+constexpr int PICTURE_THREADS = 3;
 
 /// The popups that show what the game hands them, and so are opened here only by playing.
 const std::set<std::string, std::less<>> TAKE_INPUT = {"achievement_detail",
@@ -55,7 +58,10 @@ public:
     /// After a restart of the app, which makes its host anew.
     void Listen() {
         app.Headless().onFrame = [this](double milliseconds) {
-            if (milliseconds > FRAME_MILLISECONDS) ++longFrames;
+            if (milliseconds > FRAME_MILLISECONDS) {
+                ++longFrames;
+                fmt::print(stderr, "{:6.1f} ms {}\n", milliseconds, now);
+            }
             if (milliseconds > longest) std::tie(longest, during) = std::tie(milliseconds, now);
         };
     }
@@ -154,11 +160,13 @@ void PlayThrough(AppDriver& app, FrameWatch& watch) {
 }
 
 /// The longest frame of any change of screen or scene and of any popup, from a cold start of the app, so that what
-/// each shows is laid out and rasterised for the first time. Every frame is painted, as in the window.
+/// each shows is laid out and rasterised for the first time. Every frame is painted, as in the window, with its picture
+/// threads. Each frame over 16 ms is listed on the standard error with what it was part of.
 void LongestFrameOfAnyChange(benchmark::State& state) {
     for (auto _ : state) {
         AppDriver app;
         app.options.size = WINDOW;
+        app.options.pictureThreads = PICTURE_THREADS;
         LaunchPastFirstRun(app);
         FrameWatch watch(app);
         int visited = VisitScreens(app, watch);

@@ -106,6 +106,7 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options, platform::ManualClock& 
       app(std::make_unique<App>(HeadlessSetup(options, clock))) {
     Engine& engine = app->GetEngine();
     standins::ScriptAds(options.ads, options.adsFrom);
+    engine.GetRenderer().SetPictureThreads(options.pictureThreads);
     engine.SetSurface(screen.View());
     engine.Frame(0);
 }

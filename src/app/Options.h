@@ -37,4 +37,6 @@ struct HeadlessOptions : AppOptions {
     std::optional<std::string> locale;
     AdOutcome ads = AdOutcome::Manual;
     AdThread adsFrom = AdThread::Main;
+    /// Threads that rasterise pictures beside the frames, as in the window. With none, each frame is whole.
+    int pictureThreads = 0;
 };

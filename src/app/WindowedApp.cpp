@@ -19,6 +19,8 @@ constexpr double MINIMISED_SLEEP_SECONDS = 1;
 /// After a stall, the game goes on from about where it was.
 constexpr double LONGEST_FRAME_SECONDS = 1.0 / 3;
 constexpr int ICON_PIXELS = 128;
+/// Enough that a popup full of new pictures fills within a few frames, and few enough to leave a phone's other cores.
+constexpr int PICTURE_THREADS = 3;
 /// A frame that takes longer than this is noted in the log, where sudoku-launch-figures finds it.
 constexpr double LONG_FRAME_MILLISECONDS = 16;
 
@@ -38,7 +40,9 @@ WindowedApp::WindowedApp(const AppOptions& options)
     : app(DesktopSetup(options, clock)),
       engine(app.GetEngine()),
       window(IsKillerEdition() ? "Killer Sudoku" : "Sudoku", options.size.width, options.size.height),
-      lastFrame(Moment::clock::now()) {}
+      lastFrame(Moment::clock::now()) {
+    engine.GetRenderer().SetPictureThreads(PICTURE_THREADS);
+}
 
 void WindowedApp::Run() {
     Frame();

@@ -180,7 +180,7 @@ void Engine::KeepAwake() {
 
 double Engine::SecondsUntilBusy() const {
     const bool busy = time.unscaledNow < awakeUntil || !input.empty() || !pendingScene.empty() ||
-                      root->drawing.childDirty || tweener->IsBusy();
+                      root->drawing.childDirty || tweener->IsBusy() || canvas->GetRenderer().IsWaiting();
     return busy ? 0 : std::max(0.0, scheduler->SecondsUntilDue());
 }
 

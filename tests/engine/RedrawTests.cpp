@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
+#include <thread>
+
 namespace {
 
 class RedrawTest : public EngineTest {
@@ -126,22 +128,38 @@ void Invalidate(Node& node) {
     for (const auto& child : node.Children()) Invalidate(*child);
 }
 
-TEST_F(RedrawTest, APartlyRedrawnFrameHasThePixelsOfAFullRedraw) {
+class PartialRedrawTest : public RedrawTest, public testing::WithParamInterface<int> {
+protected:
+    /// A frame, and then with picture threads, the frames that paint what they hand back.
+    void Frames() {
+        Frame();
+        for (int frames = 0; frames < 100000 && Engine::Current().GetRenderer().IsWaiting(); ++frames) {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            Frame();
+        }
+    }
+};
+
+TEST_P(PartialRedrawTest, APartlyRedrawnFrameHasThePixelsOfAFullRedraw) {
+    // Frames that never wait for the threads, so that each picture comes late.
+    if (GetParam() > 0) Engine::Current().GetRenderer().SetPictureThreads(GetParam(), {});
     for (int seed = 1; seed <= 8; ++seed) {
         Scene().DestroyChildren();
         Shuffler shuffler(Scene(), seed);
         for (int round = 0; round < 100; ++round) {
             for (int change = 0; change <= round % 5; ++change) shuffler.ChangeSomething();
-            Frame();
+            Frames();
             const Bitmap partly = screen;
 
             std::ranges::fill(screen.pixels, 0x123456);
             Invalidate(Scene());
             Engine::Current().GetCanvas().RepaintAll();
-            Frame();
+            Frames();
             ASSERT_TRUE(screen == partly) << "seed " << seed << ", round " << round;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PictureThreads, PartialRedrawTest, testing::Values(0, 2));
 
 }  // namespace

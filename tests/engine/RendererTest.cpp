@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "platform/Errors.h"
 #include "support/TempFolder.h"
@@ -119,6 +120,27 @@ protected:
         return frame;
     }
 
+    /// Paints frames as the scene does with picture threads, each painting what the threads have since handed back,
+    /// until they are done.
+    static Bitmap PaintedBeside(Renderer& painter, const std::vector<DrawItem>& items, Bitmap frame = {SIDE, SIDE}) {
+        std::vector<PixelRect> areas{FRAME};
+        for (int frames = 0; frames < 100000; ++frames) {
+            const auto add = [&](const std::vector<PixelRect>& more) {
+                areas.insert(areas.end(), more.begin(), more.end());
+            };
+            add(painter.BeginFrame());
+            std::vector<const DrawItem*> all;
+            for (const DrawItem& item : items) all.push_back(&item);
+            for (const PixelRect area : areas) painter.Prepare(area, all);
+            add(painter.AwaitPrepared());
+            for (const PixelRect area : areas) Repaint(painter, frame, area, items);
+            areas.clear();
+            if (!painter.IsWaiting()) break;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return frame;
+    }
+
     PixelRect InkOfLabel(const Label& label, Rect rect = CARD) { return InkOf(Painted({Item(label, rect)})); }
 
     TempFolder art;
@@ -217,6 +239,25 @@ TEST_F(RendererTest, MeshTrianglesJoinWhicheverWayTheyWind) {
     EXPECT_EQ(std::ranges::count(Painted({Item(std::make_shared<const Mesh>(mesh))}).pixels, BLACK), 1600);
 }
 
+TEST_F(RendererTest, PicturesFromThreadsThatTheFrameDoesNotWaitForEndWithTheSamePixels) {
+    Renderer beside(art.Path());
+    beside.SetPictureThreads(2, {});
+    const std::vector<DrawItem> items = EveryContentInEveryPose();
+    EXPECT_TRUE(PaintedBeside(beside, items) == Painted(items));
+
+    // Growing by steps, as a popup does when it opens: each step shows the last one's raster until its own is ready.
+    const DrawItem flag = Item(Picture{.sprite = "disc"}, CARD, Color::Hex(0x4080c0));
+    Bitmap frame = PaintedBeside(beside, {Posed(flag, {0.3f, 0.3f}, 0)});
+    for (const float scale : {0.45f, 0.7f, 1.f}) {
+        const std::vector<DrawItem> grown{Posed(flag, {scale, scale}, 0)};
+        Bitmap first(SIDE, SIDE);
+        Repaint(beside, first, FRAME, grown);
+        EXPECT_NE(InkOf(first), PixelRect{}) << "at " << scale;
+        frame = PaintedBeside(beside, grown, frame);
+        EXPECT_TRUE(frame == Painted(grown)) << "at " << scale;
+    }
+}
+
 TEST_F(RendererTest, PicturesAreFittedAndTinted) {
     EXPECT_EQ(renderer.NaturalSize("flag"), (Vec2{40, 20}));
     EXPECT_EQ(InkOf(Painted({Item(Picture{.sprite = "flag", .align = {0.5f, 0}})})), (PixelRect{20, 80, 200, 100}));
@@ -243,6 +284,9 @@ TEST_F(RendererTest, ABadPictureIsAFatalErrorThatNamesTheFile) {
         const auto namesTheFile = testing::ThrowsMessage<platform::FatalError>(testing::HasSubstr(name + ".svg"));
         EXPECT_THAT([&] { renderer.NaturalSize(name); }, namesTheFile);
         EXPECT_THAT([&] { Painted({Item(Picture{name})}); }, namesTheFile);
+        Renderer beside(art.Path());
+        beside.SetPictureThreads(1, {});
+        EXPECT_THAT([&] { PaintedBeside(beside, {Item(Picture{name}), Item(Picture{"flag"})}); }, namesTheFile);
     }
 }
 

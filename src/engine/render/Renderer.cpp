@@ -27,13 +27,16 @@ bool Hides(const DrawItem& item, platform::PixelRect area) {
 }  // namespace
 
 struct Renderer::Parts {
-    explicit Parts(std::string artFolder) : art(std::move(artFolder)) {}
+    explicit Parts(std::string artFolder) : artFolder(artFolder), art(std::move(artFolder)) {}
 
     render::ShapePainter& PainterOf(const Shape&) { return shapes; }
     render::PicturePainter& PainterOf(const Picture&) { return pictures; }
     render::TextPainter& PainterOf(const Label&) { return texts; }
     render::MeshPainter& PainterOf(const std::shared_ptr<const Mesh>&) { return meshes; }
 
+    std::string artFolder;
+    std::chrono::microseconds pictureWait{};
+    std::chrono::steady_clock::time_point frameStart;
     render::ArtLibrary art;
     render::Fonts fonts;
     render::ShapePainter shapes;
@@ -53,6 +56,33 @@ void Renderer::SetPixelsPerUnit(float scale) {
 
 void Renderer::SetLanguage(const std::string& tag) {
     parts->fonts.SetLanguage(tag);
+}
+
+void Renderer::SetPictureThreads(int threads, std::chrono::microseconds wait) {
+    parts->pictures.SetWorkers(parts->artFolder, threads);
+    parts->pictureWait = wait;
+}
+
+std::vector<platform::PixelRect> Renderer::BeginFrame() {
+    parts->frameStart = std::chrono::steady_clock::now();
+    return parts->pictures.BeginFrame();
+}
+
+void Renderer::Prepare(platform::PixelRect area, std::span<const DrawItem* const> items) {
+    for (const DrawItem* item : items) {
+        const auto* picture = std::get_if<Picture>(&item->content);
+        if (picture && Bounds(*item).Overlaps(area)) parts->pictures.Prepare(*item, *picture);
+    }
+}
+
+std::vector<platform::PixelRect> Renderer::AwaitPrepared() {
+    std::vector<platform::PixelRect> repaint;
+    parts->pictures.AwaitPrepared(parts->frameStart + parts->pictureWait, repaint);
+    return repaint;
+}
+
+bool Renderer::IsWaiting() const {
+    return parts->pictures.IsWaiting();
 }
 
 platform::PixelRect Renderer::Bounds(const DrawItem& item) {

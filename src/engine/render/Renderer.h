@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawItem.h"
@@ -21,6 +23,23 @@ public:
     void SetPixelsPerUnit(float scale);
     /// A tag such as "ja" or "zh-TW", which picks glyph forms and line-breaking rules.
     void SetLanguage(const std::string& tag);
+
+    /// How long a frame waits for the new pictures that it shows, unless told otherwise.
+    static constexpr std::chrono::microseconds PICTURE_WAIT{5000};
+
+    /// Rasterises new pictures on this many threads of their own, so that a frame waits for them for `wait` at most:
+    /// what is not ready by then shows in a later frame. With none, as at first, each picture is rasterised when it
+    /// is first painted.
+    void SetPictureThreads(int threads, std::chrono::microseconds wait = PICTURE_WAIT);
+    /// Starts a frame's painting, and gives the areas whose pictures have become ready since the frame before.
+    std::vector<platform::PixelRect> BeginFrame();
+    /// Starts on the pictures that painting `area` with the items will need.
+    void Prepare(platform::PixelRect area, std::span<const DrawItem* const> items);
+    /// Waits for the prepared pictures as long as a frame may, and gives the areas that were painted without a
+    /// picture that is now ready.
+    std::vector<platform::PixelRect> AwaitPrepared();
+    /// Whether pictures are being rasterised whose areas will need painting again.
+    bool IsWaiting() const;
 
     /// The pixels that the item may touch, within its clip.
     platform::PixelRect Bounds(const DrawItem& item);

@@ -64,14 +64,29 @@ void Canvas::CatchUp() {
 }
 
 void Canvas::PaintDamage() {
+    for (const platform::PixelRect area : renderer.BeginFrame()) damage.Add(area);
     const platform::PixelRect screen{0, 0, surface.width, surface.height};
-    for (platform::PixelRect area : damage.Take()) {
-        area = area.Intersection(screen);
-        if (area.IsEmpty()) continue;
-        displayList.clear();
-        Collect(root, area);
-        renderer.Paint(surface, area, marginColor, displayList);
-        painted.push_back(area);
+    const auto list = [&](std::size_t index) -> std::vector<const DrawItem*>& {
+        if (displayLists.size() <= index) displayLists.resize(index + 1);
+        displayLists[index].clear();
+        Collect(root, painted[index], displayLists[index]);
+        return displayLists[index];
+    };
+    const auto note = [&](std::vector<platform::PixelRect> areas) {
+        const std::size_t first = painted.size();
+        for (const platform::PixelRect area : areas) {
+            if (const platform::PixelRect shown = area.Intersection(screen); !shown.IsEmpty()) painted.push_back(shown);
+        }
+        for (std::size_t index = first; index < painted.size(); ++index) renderer.Prepare(painted[index], list(index));
+    };
+
+    const std::size_t first = painted.size();
+    note(damage.Take());
+    Damage late;
+    for (const platform::PixelRect area : renderer.AwaitPrepared()) late.Add(area);
+    note(late.Take());
+    for (std::size_t index = first; index < painted.size(); ++index) {
+        renderer.Paint(surface, painted[index], marginColor, displayLists[index]);
     }
 }
 
@@ -116,10 +131,10 @@ void Canvas::Refresh(Graphic& graphic, const Inherited& own) {
     damage.Add(graphic.covered);
 }
 
-void Canvas::Collect(const Node& node, platform::PixelRect area) {
+void Canvas::Collect(const Node& node, platform::PixelRect area, std::vector<const DrawItem*>& list) {
     if (!node.drawing.covered.Overlaps(area)) return;
-    if (node.graphic && node.graphic->covered.Overlaps(area)) displayList.push_back(&node.graphic->item);
-    for (const auto& child : node.children) Collect(*child, area);
+    if (node.graphic && node.graphic->covered.Overlaps(area)) list.push_back(&node.graphic->item);
+    for (const auto& child : node.children) Collect(*child, area, list);
 }
 
 }  // namespace engine

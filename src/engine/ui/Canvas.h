@@ -42,7 +42,7 @@ private:
     void Refresh(Node& node, const Inherited& parent, bool parentChanged);
     void Refresh(Graphic& graphic, const Inherited& own);
     void PaintDamage();
-    void Collect(const Node& node, platform::PixelRect area);
+    void Collect(const Node& node, platform::PixelRect area, std::vector<const DrawItem*>& list);
 
     Node& root;
     Renderer renderer;
@@ -52,7 +52,8 @@ private:
     Damage damage;
     bool paintingDeferred = false;
     bool pixelsLag = false;
-    std::vector<const DrawItem*> displayList;
+    /// One for each area painted, kept for their room.
+    std::vector<std::vector<const DrawItem*>> displayLists;
     std::vector<platform::PixelRect> painted;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/painters/PictureWorkers.h"
 #include "engine/render/raster/RasterScale.h"
 
 namespace render {
@@ -59,72 +60,18 @@ std::vector<Slice> SlicesOf(float natural, float firstBorder, float lastBorder, 
     return slices;
 }
 
-}  // namespace
+/// Only the last raster of each picture is kept, and its name is short beside the raster.
+constexpr std::size_t LIKENESS_BUDGET = 256 * KILOBYTE;
 
-PicturePainter::PicturePainter(ArtLibrary& art) : art(art), cache(CacheBudget(pixelsPerUnit)) {}
-
-void PicturePainter::SetPixelsPerUnit(float scale) {
-    if (scale == pixelsPerUnit) return;
-    pixelsPerUnit = scale;
-    cache.Reset(CacheBudget(scale));
+Vec2 TopLeft(const DrawItem& item) {
+    return {item.rect.min.x, item.rect.Max().y};
 }
 
-PixelRect PicturePainter::Bounds(const DrawItem& item, const Picture& picture) const {
-    if (!picture.sprite || item.rect.size.x <= 0 || item.rect.size.y <= 0) return {};
-    const Layout layout = LayOut(item);
-    return Canvas::Footprint(layout.area, layout.placement);
-}
-
-void PicturePainter::Paint(Canvas& canvas, const DrawItem& item, const Picture& picture) {
-    const Layout layout = LayOut(item);
-    const CachedPicture& cached = cache.Get(KeyOf(picture, layout), [&] {
-        return CachedPicture{Rasterize(picture, layout), picture.sprite.bitmap};
-    });
-    const FillMask fill(item, picture.fill);
-    canvas.Draw(cached.raster, layout.placement, Faded(item.color, item.opacity), &fill);
-}
-
-PicturePainter::Layout PicturePainter::LayOut(const DrawItem& item) const {
-    const RasterScale scale(item, pixelsPerUnit);
-    const Vec2 size = item.rect.size;
-    const PixelRect area{0, 0, std::max(1, Snap(size.x * scale.Value())), std::max(1, Snap(size.y * scale.Value()))};
-    const Vec2 topLeft{item.rect.min.x, item.rect.Max().y};
-    return {area, scale.Value(), scale.Placement(topLeft, {area.width / size.x, area.height / size.y})};
-}
-
-const CacheKey& PicturePainter::KeyOf(const Picture& picture, const Layout& layout) {
-    key.Restart().Add(layout.area, layout.scale, picture.fit, picture.align, picture.radius, picture.slice);
-    key.Add(picture.sprite.bitmap.get()).AddText(picture.sprite.path);
-    for (const Sprite::ColorSwap& swap : picture.sprite.swaps) key.AddText(swap.from).AddText(swap.to);
-    return key;
-}
-
-Raster PicturePainter::Rasterize(const Picture& picture, const Layout& layout) {
-    const Vec2 box = ToRect(layout.area).size;
-    Raster raster(Raster::Format::Colored, layout.area);
-    const CairoContext context = raster.BeginDrawing();
-    if (picture.radius > 0) {
-        // As a group, or the clip's soft edge would let each layer of the picture show through the next.
-        ClipToRoundedCorners(context.get(), box, picture.radius * layout.scale);
-        cairo_push_group(context.get());
-    }
-    if (picture.fit == Picture::Fit::Stretch && picture.slice != Insets{}) {
-        DrawSliced(context.get(), picture, layout);
-    } else {
-        art.Draw(context.get(), picture.sprite, Fitted(picture, art.NaturalSize(picture.sprite), box));
-    }
-    if (picture.radius > 0) {
-        cairo_pop_group_to_source(context.get());
-        cairo_paint(context.get());
-    }
-    return raster.Compacted();
-}
-
-void PicturePainter::DrawSliced(cairo_t* context, const Picture& picture, const Layout& layout) {
+void DrawSliced(ArtLibrary& art, cairo_t* context, const Picture& picture, PixelRect area, float scale) {
     const Vec2 natural = art.NaturalSize(picture.sprite);
-    const Vec2 box = ToRect(layout.area).size;
+    const Vec2 box = ToRect(area).size;
     const Insets borders = picture.slice;
-    const float scale = std::min({layout.scale, box.x / borders.Total().x, box.y / borders.Total().y});
+    scale = std::min({scale, box.x / borders.Total().x, box.y / borders.Total().y});
     for (const Slice& row : SlicesOf(natural.y, borders.top, borders.bottom, box.y, scale)) {
         for (const Slice& column : SlicesOf(natural.x, borders.left, borders.right, box.x, scale)) {
             cairo_save(context);
@@ -135,6 +82,161 @@ void PicturePainter::DrawSliced(cairo_t* context, const Picture& picture, const 
             cairo_restore(context);
         }
     }
+}
+
+}  // namespace
+
+Raster RasterizePicture(ArtLibrary& art, const Picture& picture, PixelRect area, float scale) {
+    const Vec2 box = ToRect(area).size;
+    Raster raster(Raster::Format::Colored, area);
+    const CairoContext context = raster.BeginDrawing();
+    if (picture.radius > 0) {
+        // As a group, or the clip's soft edge would let each layer of the picture show through the next.
+        ClipToRoundedCorners(context.get(), box, picture.radius * scale);
+        cairo_push_group(context.get());
+    }
+    if (picture.fit == Picture::Fit::Stretch && picture.slice != Insets{}) {
+        DrawSliced(art, context.get(), picture, area, scale);
+    } else {
+        art.Draw(context.get(), picture.sprite, Fitted(picture, art.NaturalSize(picture.sprite), box));
+    }
+    if (picture.radius > 0) {
+        cairo_pop_group_to_source(context.get());
+        cairo_paint(context.get());
+    }
+    return raster.Compacted();
+}
+
+PicturePainter::PicturePainter(ArtLibrary& art)
+    : art(art), cache(CacheBudget(pixelsPerUnit)), likenesses(LIKENESS_BUDGET) {}
+
+PicturePainter::~PicturePainter() = default;
+
+void PicturePainter::SetPixelsPerUnit(float scale) {
+    if (scale == pixelsPerUnit) return;
+    pixelsPerUnit = scale;
+    cache.Reset(CacheBudget(scale));
+    likenesses.Reset(LIKENESS_BUDGET);
+}
+
+void PicturePainter::SetWorkers(const std::string& artFolder, int threads) {
+    workers.reset();
+    pending.clear();
+    latest.clear();
+    cache.Reset(CacheBudget(pixelsPerUnit));
+    likenesses.Reset(LIKENESS_BUDGET);
+    if (threads > 0) workers = std::make_unique<PictureWorkers>(artFolder, threads);
+}
+
+PixelRect PicturePainter::Bounds(const DrawItem& item, const Picture& picture) const {
+    if (!picture.sprite || item.rect.size.x <= 0 || item.rect.size.y <= 0) return {};
+    const Layout layout = LayOut(item);
+    return Canvas::Footprint(layout.area, layout.placement);
+}
+
+std::vector<PixelRect> PicturePainter::BeginFrame() {
+    std::vector<PixelRect> repaint;
+    if (!workers) return repaint;
+    workers->NextFrame();
+    AwaitPrepared(std::chrono::steady_clock::time_point{}, repaint);
+    return repaint;
+}
+
+void PicturePainter::Prepare(const DrawItem& item, const Picture& picture) {
+    if (!workers) return;
+    const Layout layout = LayOut(item);
+    if (!cache.Find(KeyOf(item, picture, &layout).Bytes())) Request(item, picture, layout);
+}
+
+void PicturePainter::AwaitPrepared(std::chrono::steady_clock::time_point deadline, std::vector<PixelRect>& repaint) {
+    if (!workers) return;
+    workers->AwaitFrame(deadline);
+    for (PictureWorkers::Finished& done : workers->TakeFinished()) {
+        const auto found = pending.find(done.key);
+        if (done.failure) std::rethrow_exception(done.failure);
+        if (found == pending.end()) continue;
+        Pending& picture = found->second;
+        if (const auto last = latest.find(picture.likeness); last != latest.end() && last->second == done.key) {
+            latest.erase(last);
+        }
+        Store(std::move(done.key), std::move(*done.raster), std::move(picture.bitmap), picture.density,
+              picture.likeness);
+        repaint.insert(repaint.end(), picture.areas.begin(), picture.areas.end());
+        pending.erase(found);
+    }
+}
+
+void PicturePainter::Paint(Canvas& canvas, const DrawItem& item, const Picture& picture) {
+    const Layout layout = LayOut(item);
+    const FillMask fill(item, picture.fill);
+    const Color color = Faded(item.color, item.opacity);
+    if (!workers) {
+        const CachedPicture& cached = cache.Get(KeyOf(item, picture, &layout), [&] {
+            return CachedPicture{RasterizePicture(art, picture, layout.area, layout.scale), picture.sprite.bitmap,
+                                 layout.density};
+        });
+        canvas.Draw(cached.raster, layout.placement, color, &fill);
+        return;
+    }
+    if (const CachedPicture* cached = cache.Find(KeyOf(item, picture, &layout).Bytes())) {
+        canvas.Draw(cached->raster, layout.placement, color, &fill);
+        return;
+    }
+    Request(item, picture, layout).areas.push_back(canvas.Clip());
+    if (const CachedPicture* standIn = StandIn(item, picture)) {
+        const RasterScale scale(item, pixelsPerUnit);
+        canvas.Draw(standIn->raster, scale.Stretched(TopLeft(item), standIn->density), color, &fill);
+    }
+}
+
+bool PicturePainter::IsWaiting() const {
+    return !pending.empty();
+}
+
+PicturePainter::Layout PicturePainter::LayOut(const DrawItem& item) const {
+    const RasterScale scale(item, pixelsPerUnit);
+    const Vec2 size = item.rect.size;
+    const PixelRect area{0, 0, std::max(1, Snap(size.x * scale.Value())), std::max(1, Snap(size.y * scale.Value()))};
+    const Vec2 density{area.width / size.x, area.height / size.y};
+    return {area, scale.Value(), scale.Placement(TopLeft(item), density), density};
+}
+
+const CacheKey& PicturePainter::KeyOf(const DrawItem& item, const Picture& picture, const Layout* layout) {
+    key.Restart().Add(item.rect.size, picture.fit, picture.align, picture.radius, picture.slice);
+    key.Add(picture.sprite.bitmap.get()).AddText(picture.sprite.path);
+    for (const Sprite::ColorSwap& swap : picture.sprite.swaps) key.AddText(swap.from).AddText(swap.to);
+    if (layout) key.Add(layout->area, layout->scale);
+    return key;
+}
+
+PicturePainter::Pending& PicturePainter::Request(const DrawItem& item, const Picture& picture, const Layout& layout) {
+    std::string name = KeyOf(item, picture, &layout).Bytes();
+    const auto [entry, added] = pending.try_emplace(name);
+    if (added) {
+        Pending& made = entry->second;
+        made = {KeyOf(item, picture, nullptr).Bytes(), picture.sprite.bitmap, layout.density, {}};
+        std::string& last = latest[made.likeness];
+        if (const auto before = pending.find(last); before != pending.end() && workers->Cancel(last)) {
+            made.areas = std::move(before->second.areas);
+            pending.erase(before);
+        }
+        last = name;
+    }
+    workers->Request(std::move(name), [picture, area = layout.area, scale = layout.scale](ArtLibrary& art) {
+        return RasterizePicture(art, picture, area, scale);
+    });
+    return entry->second;
+}
+
+void PicturePainter::Store(std::string name, Raster raster, std::shared_ptr<const Bitmap> bitmap, Vec2 density,
+                           const std::string& likeness) {
+    likenesses.Put(likeness, {name});
+    cache.Put(std::move(name), {std::move(raster), std::move(bitmap), density});
+}
+
+const PicturePainter::CachedPicture* PicturePainter::StandIn(const DrawItem& item, const Picture& picture) {
+    const Likeness* last = likenesses.Find(KeyOf(item, picture, nullptr).Bytes());
+    return last ? cache.Find(last->key) : nullptr;
 }
 
 std::size_t PicturePainter::CachedPicture::Bytes() const {

@@ -29,6 +29,25 @@ public:
         return entries.front().value;
     }
 
+    /// The value under `key`, if there is one. The pointer holds until the next call.
+    const Value* Find(std::string_view key) {
+        const auto found = index.find(key);
+        if (found == index.end()) return nullptr;
+        entries.splice(entries.begin(), entries, found->second);
+        return &entries.front().value;
+    }
+
+    /// Replaces what is under `key`.
+    const Value& Put(std::string key, Value value) {
+        if (const auto found = index.find(key); found != index.end()) {
+            used -= found->second->Bytes();
+            entries.erase(found->second);
+            index.erase(found);
+        }
+        Insert({std::move(key), std::move(value)});
+        return entries.front().value;
+    }
+
     /// Forgets everything.
     void Reset(std::size_t newBudget) {
         index.clear();

@@ -46,7 +46,11 @@ Transform RasterScale::Placement(Vec2 anchor, Vec2 rasterPixelsPerUnit) const {
     if (IsAxisAligned(toPixels) && NearlyEqual(toPixels.xAxis.x, value) && NearlyEqual(-toPixels.yAxis.y, value)) {
         return {.origin = ToVec2(Snap(origin.x), Snap(origin.y))};
     }
-    return {toPixels.xAxis / rasterPixelsPerUnit.x, -toPixels.yAxis / rasterPixelsPerUnit.y, origin};
+    return Stretched(anchor, rasterPixelsPerUnit);
+}
+
+Transform RasterScale::Stretched(Vec2 anchor, Vec2 rasterPixelsPerUnit) const {
+    return {toPixels.xAxis / rasterPixelsPerUnit.x, -toPixels.yAxis / rasterPixelsPerUnit.y, toPixels.Apply(anchor)};
 }
 
 }  // namespace render

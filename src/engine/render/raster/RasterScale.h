@@ -14,6 +14,8 @@ public:
     /// The map from the raster's pixels to the frame's. The raster's origin lies at `anchor` of the item's own space
     /// and its y runs downward. For an item that is upright at the raster's scale, this is a shift by whole pixels.
     Transform Placement(Vec2 anchor, Vec2 rasterPixelsPerUnit) const;
+    /// The same for a raster made at another scale, which is stretched to fit.
+    Transform Stretched(Vec2 anchor, Vec2 rasterPixelsPerUnit) const;
 
 private:
     Transform toPixels;
