@@ -245,6 +245,8 @@ TEST_F(Monkey, PlaysTheClassicEditionUnharmed) {
 
 TEST_F(Monkey, PlaysTheKillerEditionUnharmed) {
     options.packageId = KILLER_PACKAGE_ID;
+    // As in the window, whose frames leave the pictures that they cannot wait for to later ones.
+    options.pictureThreads = 3;
     Run(0);
 }
 
