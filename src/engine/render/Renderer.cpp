@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <utility>
+
 #include "engine/render/painters/MeshPainter.h"
 #include "engine/render/painters/PicturePainter.h"
 #include "engine/render/painters/ShapePainter.h"
@@ -37,6 +39,7 @@ struct Renderer::Parts {
     std::string artFolder;
     std::chrono::microseconds pictureWait{};
     std::chrono::steady_clock::time_point frameStart;
+    std::vector<const DrawItem*> preparedTexts;
     render::ArtLibrary art;
     render::Fonts fonts;
     render::ShapePainter shapes;
@@ -65,17 +68,23 @@ void Renderer::SetPictureThreads(int threads, std::chrono::microseconds wait) {
 
 std::vector<platform::PixelRect> Renderer::BeginFrame() {
     parts->frameStart = std::chrono::steady_clock::now();
+    parts->preparedTexts.clear();
     return parts->pictures.BeginFrame();
 }
 
 void Renderer::Prepare(platform::PixelRect area, std::span<const DrawItem* const> items) {
     for (const DrawItem* item : items) {
-        const auto* picture = std::get_if<Picture>(&item->content);
-        if (picture && Bounds(*item).Overlaps(area)) parts->pictures.Prepare(*item, *picture);
+        if (!CanShow(*item) || !Bounds(*item).Overlaps(area)) continue;
+        if (const auto* picture = std::get_if<Picture>(&item->content)) parts->pictures.Prepare(*item, *picture);
+        if (std::holds_alternative<Label>(item->content)) parts->preparedTexts.push_back(item);
     }
 }
 
 std::vector<platform::PixelRect> Renderer::AwaitPrepared() {
+    // The texts while the picture threads work.
+    for (const DrawItem* item : std::exchange(parts->preparedTexts, {})) {
+        parts->texts.Prepare(*item, std::get<Label>(item->content));
+    }
     std::vector<platform::PixelRect> repaint;
     parts->pictures.AwaitPrepared(parts->frameStart + parts->pictureWait, repaint);
     return repaint;

@@ -1,6 +1,7 @@
 #include "progression/achievements/AchievementManager.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,7 @@ constexpr std::string_view LAST_LOGIN_KEY = "CompleteAchievementDailyLogin";
 constexpr const char* SAVED_LIST_KEY = "savedAchievementDatas";
 constexpr float BOARD_SETTLE_SECONDS = 0.05f;
 constexpr float COVER_FADE_SECONDS = 0.15f;
+constexpr auto BUILD_SHARE_OF_A_FRAME = std::chrono::milliseconds(3);
 
 /// Every tier of the first emblem, then every tier of the second, and so on.
 std::vector<MedalSprite> LoadMedalSprites() {
@@ -130,13 +132,20 @@ bool AchievementManager::HasNewAchievement() const {
 void AchievementManager::SetupData() {
     view.achievementNum->SetText("0");
     view.scrollViewContainer->SetActive(true).DestroyChildren();
-    for (AchievementData& achievement : achievementDatas) {
-        Instantiate(view.listItemTemplate, *view.scrollViewContainer).Setup(achievement, view.medalTemplate);
-    }
     StartRoutine(RevealBoard());
 }
 
+/// Under the cover, as many rows a frame as fit in its share of the frame.
 Routine AchievementManager::RevealBoard() {
+    auto frameStart = std::chrono::steady_clock::now();
+    for (std::size_t index = 0; index < achievementDatas.size(); ++index) {
+        if (std::chrono::steady_clock::now() - frameStart > BUILD_SHARE_OF_A_FRAME) {
+            co_await NextFrame();
+            frameStart = std::chrono::steady_clock::now();
+        }
+        Instantiate(view.listItemTemplate, *view.scrollViewContainer)
+            .Setup(achievementDatas[index], view.medalTemplate);
+    }
     co_await Seconds(BOARD_SETTLE_SECONDS);
     view.scrollViewContainer->FitHeight();
     co_await Seconds(BOARD_SETTLE_SECONDS);

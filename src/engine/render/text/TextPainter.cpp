@@ -68,15 +68,24 @@ PixelRect TextPainter::Bounds(const DrawItem& item, const Label& label) {
     return Grown(Enclosing(item.toPixels.Apply(reach)), PIXEL_MARGIN);
 }
 
+void TextPainter::Prepare(const DrawItem& item, const Label& label) {
+    RasterizedFor(item, label, RasterScale(item, pixelsPerUnit));
+}
+
 void TextPainter::Paint(Canvas& canvas, const DrawItem& item, const Label& label) {
     const RasterScale scale(item, pixelsPerUnit);
-    const RasterizedText& text = texts.Get(KeyOf(label).Add(item.rect.size, scale.Value()),
-                                           [&] { return Rasterize(label, item.rect.size, scale.Value()); });
+    const RasterizedText& text = RasterizedFor(item, label, scale);
     const Vec2 anchor{item.rect.min.x, item.rect.Max().y - text.baseline};
     const Transform placement = scale.Placement(anchor, {scale.Value(), scale.Value()});
     for (const Layer& layer : text.layers) {
         canvas.Draw(layer.mask, placement, Faded(layer.color.value_or(item.color), item.opacity));
     }
+}
+
+const TextPainter::RasterizedText& TextPainter::RasterizedFor(const DrawItem& item, const Label& label,
+                                                              const RasterScale& scale) {
+    return texts.Get(KeyOf(label).Add(item.rect.size, scale.Value()),
+                     [&] { return Rasterize(label, item.rect.size, scale.Value()); });
 }
 
 CacheKey& TextPainter::KeyOf(const Label& label) {

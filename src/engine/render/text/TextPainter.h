@@ -6,6 +6,8 @@
 
 namespace render {
 
+class RasterScale;
+
 /// Measures and paints labels. Each is rasterised once to masks, so a new colour, opacity or place costs no layout.
 class TextPainter {
 public:
@@ -14,6 +16,8 @@ public:
     void SetPixelsPerUnit(float scale);
     Vec2 Measure(const Label& label, float maxWidth);
     static PixelRect Bounds(const DrawItem& item, const Label& label);
+    /// Rasterises the text for the item now, as painting it would.
+    void Prepare(const DrawItem& item, const Label& label);
     void Paint(Canvas& canvas, const DrawItem& item, const Label& label);
 
 private:
@@ -37,6 +41,7 @@ private:
         std::size_t Bytes() const { return 0; }
     };
 
+    const RasterizedText& RasterizedFor(const DrawItem& item, const Label& label, const RasterScale& scale);
     CacheKey& KeyOf(const Label& label);
     RasterizedText Rasterize(const Label& label, Vec2 box, float scale);
 
