@@ -158,6 +158,31 @@ TEST_F(BricksPlay, LeavingKeepsTheGameAndThePuzzleAppRunsOn) {
     EXPECT_TRUE(IsTappable("continue"));
 }
 
+TEST_F(BricksPlay, ALostGameCannotBePausedAndTheBackKeyLeavesIt) {
+    Playing::LaunchPastFirstRun(*this);
+    // The spawn column is full up to the falling brick, which lands on a 4 and ends the game.
+    WriteState("classic", R"({"score":0,"topScore":0,"field":[0,0,0,0,0,0,0, 0,0,0,0,0,0,0, 2,4,2,4,2,4,8,)"
+                          R"( 0,0,0,0,0,0,0, 0,0,0,0,0,0,0],"currentBrick":{"x":2,"y":6},"nextBrick":4})");
+    EnterBricks();
+    const Vec2 pause = ElementNamed("pause").Center();
+    WaitUntil([this] { return Game().IsOver(); });
+    Wait(0.5);
+    EXPECT_TRUE(IsTappable("play_again"));
+    EXPECT_FALSE(IsTappable("pause"));
+    TapAt(pause);
+    EXPECT_FALSE(IsVisible("resume"));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Back();
+    WaitUntil([this] { return SceneName() == "Main"; });
+    EXPECT_EQ(Time::Scale(), 1);
+    // The next game can be paused.
+    Tap("bricks");
+    WaitUntil([this] { return SceneName() == "Game" && Selector().CurrentGame(); });
+    Tap("pause");
+    EXPECT_TRUE(IsTappable("resume"));
+}
+
 TEST_F(BricksPlay, MergesThatEndWithinOneLongFrameLoseNoBrick) {
     Playing::LaunchPastFirstRun(*this);
     // The 2 lands between two 2s, which both travel one cell in the same step.

@@ -93,8 +93,7 @@ void BuildTopBar(Screen& screen) {
     auto& sound = RoundButton(bar, "sound", "sound");
     auto& sfx = sound.GetNode().Add<SfxButton>(SfxButton::View{.icon = sound.GetNode().Find("icon")->Get<Image>()});
     sound.onClick.Subscribe(sfx, &SfxButton::ChangeState);
-    Node& root = screen.root;
-    RoundButton(bar, "pause", "pause", Guard(root, [&root] { root.Find("pause_cover")->SetActive(true); }));
+    screen.selector.pauseButton = &RoundButton(bar, "pause", "pause");
 }
 
 void BuildNavigation(Screen& screen) {
@@ -258,6 +257,7 @@ Node& BuildPause(Screen& screen) {
     Pill(card, "home", "BRICKS_HOME", "home", kit::Call(screen.root, &GameSelector::Quit), true);
     pause.Add<Pause>();
     pause.SetActive(false);
+    screen.selector.pauseButton->onClick.Subscribe(pause, [&pause] { pause.SetActive(true); });
     return pause;
 }
 

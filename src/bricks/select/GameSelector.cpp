@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/Toggle.h"
@@ -99,6 +100,7 @@ void GameSelector::UpdateCurrentGame() {
     }
     // A game over elsewhere hid the restart button; this game has its own.
     if (view.restartButton) view.restartButton->SetActive(!locked);
+    if (view.pauseButton) view.pauseButton->SetInteractable(true);
     if (!locked) {
         game->GameOver.Subscribe(*this, &GameSelector::OnGameOver);
         SetFieldLayout(BigField);
@@ -130,6 +132,7 @@ void GameSelector::OnGameOver() {
     if (view.fieldBlocker) view.fieldBlocker->SetActive(true);
     if (view.restartButton) view.restartButton->SetActive(false);
     if (view.gameOver) view.gameOver->SetActive(true);
+    if (view.pauseButton) view.pauseButton->SetInteractable(false);
 }
 
 void GameSelector::MinimizeCurrentGame(bool value) {

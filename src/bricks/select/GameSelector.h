@@ -42,6 +42,8 @@ public:
         Button* previous = nullptr;
         std::vector<Toggle*> toggles;
         Node* restartButton = nullptr;
+        /// A game that is over cannot be paused.
+        Button* pauseButton = nullptr;
         PriceLabel* priceLabel = nullptr;
         MonetizeButton* monetizeButton = nullptr;
         Node* gameOver = nullptr;
