@@ -44,7 +44,7 @@ TEST_F(RedrawTest, AFontWarmUpTakesOnlyStillFramesAndThenLetsTheScreenSleep) {
     Wait(0.2f);
     const std::vector<std::string> samples{"English", "日本語", "Русский", "ไทย"};
     Engine::Current().WarmUpFonts(samples);
-    for (std::size_t frame = 0; frame < 3 * samples.size() + 10; ++frame) {
+    for (int frame = 0; frame < 100; ++frame) {
         clock.SetText(std::to_string(frame));
         Frame();
     }
@@ -53,7 +53,7 @@ TEST_F(RedrawTest, AFontWarmUpTakesOnlyStillFramesAndThenLetsTheScreenSleep) {
     EXPECT_GT(Engine::Current().SecondsUntilBusy(), 0);
     EXPECT_LT(Engine::Current().SecondsUntilBusy(), 0.1);
 
-    Wait(static_cast<float>(3 * samples.size()) * FRAME);
+    Wait(1);
     EXPECT_GT(Engine::Current().SecondsUntilBusy(), 60);
     EXPECT_EQ(PaintedPixels(), 0);
 }

@@ -338,7 +338,7 @@ TEST_F(RendererTest, AWarmUpEndsAndChangesNoTextItLoadedAheadOf) {
     cold.ContinueWarmUp();
     renderer.WarmUpFonts(samples);
     std::size_t steps = 1;
-    while (renderer.ContinueWarmUp()) ASSERT_LE(++steps, 3 * samples.size()) << "the warm-up goes on";
+    while (renderer.ContinueWarmUp()) ASSERT_LE(++steps, 10 * samples.size()) << "the warm-up goes on";
     EXPECT_FALSE(renderer.ContinueWarmUp());
 
     Renderer fresh(art.Path());

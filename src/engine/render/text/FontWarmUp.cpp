@@ -5,6 +5,9 @@
 namespace render {
 namespace {
 
+/// Those that find and open a sample's fonts: itemizing, opening their faces, loading their metrics.
+constexpr std::size_t FONT_STAGES = 3;
+
 /// Breaking a text into words loads the word lists of its scripts, once for the whole process.
 void LoadWordLists(const std::vector<std::string>& samples, PangoLanguage* language) {
     for (const std::string& sample : samples) {
@@ -30,22 +33,24 @@ FontWarmUp::~FontWarmUp() {
     ForgetItems();
 }
 
-/// Each sample is itemized, and then its fonts' metrics are loaded. The layouts, which need the word lists, come last,
-/// which gives the thread time to load them.
+/// Each sample is itemized, its fonts' faces are opened, and their metrics loaded. The layouts, which need the word
+/// lists, come last, which gives the thread time to load them.
 bool FontWarmUp::Step() {
     const std::size_t count = samples.size();
     if (nextStep == 0 && count > 0) {
         wordLists = std::jthread(LoadWordLists, samples, pango_language_from_string(fonts.Language().c_str()));
     }
-    if (nextStep < 2 * count && nextStep % 2 == 0) {
-        Itemize(samples[nextStep / 2]);
-    } else if (nextStep < 2 * count) {
-        LoadMetrics();
-    } else if (nextStep < 3 * count) {
+    if (nextStep < FONT_STAGES * count) {
+        switch (nextStep % FONT_STAGES) {
+            case 0: Itemize(samples[nextStep / FONT_STAGES]); break;
+            case 1: OpenFaces(); break;
+            default: LoadMetrics(); break;
+        }
+    } else if (nextStep < (FONT_STAGES + 1) * count) {
         if (wordLists.joinable()) wordLists.join();
-        LayOut(samples[nextStep - 2 * count]);
+        LayOut(samples[nextStep - FONT_STAGES * count]);
     }
-    return ++nextStep < 3 * count;
+    return ++nextStep < (FONT_STAGES + 1) * count;
 }
 
 /// Finds a font for each script, which has Fontconfig sort every installed font for the script's language.
@@ -58,8 +63,16 @@ void FontWarmUp::Itemize(const std::string& sample) {
                           attributes.get(), nullptr);
 }
 
+/// Reads the tables of each font's file, which for a CJK font is the largest part of its first use.
+void FontWarmUp::OpenFaces() const {
+    for (const GList* link = items; link; link = link->next) {
+        PangoFont* font = static_cast<const PangoItem*>(link->data)->analysis.font;
+        if (PANGO_IS_CAIRO_FONT(font)) pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+    }
+}
+
 /// A line's height comes from the metrics of each font for the language of its run, which Pango measures on a sample
-/// text of that language, and which open the font's face.
+/// text of that language.
 void FontWarmUp::LoadMetrics() const {
     for (const GList* link = items; link; link = link->next) {
         const auto* item = static_cast<const PangoItem*>(link->data);
@@ -69,12 +82,15 @@ void FontWarmUp::LoadMetrics() const {
     }
 }
 
-/// What is left: shaping, and the breaks between words.
+/// What is left: shaping, the breaks between words, and the outlines of the glyphs.
 void FontWarmUp::LayOut(const std::string& sample) {
     ForgetItems();
     const OwnedObject<PangoLayout> layout = fonts.NewLayout("");
     pango_layout_set_text(layout.get(), sample.data(), static_cast<int>(sample.size()));
     pango_layout_get_lines_readonly(layout.get());
+    const CairoSurface unbounded(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    const CairoContext context(cairo_create(unbounded.get()));
+    pango_cairo_layout_path(context.get(), layout.get());
 }
 
 void FontWarmUp::ForgetItems() {

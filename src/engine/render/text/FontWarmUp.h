@@ -9,9 +9,9 @@
 namespace render {
 
 /// Loads ahead what the first showing of some texts would load, in steps of a few milliseconds at most: for each
-/// script, the fallback font that Fontconfig picks, its metrics, its shaping data and its face. The word lists by
-/// which some scripts break their lines (Thai's takes some 8 ms) load on a thread of their own: Pango guards them with
-/// a lock, so a text that needs one meanwhile only waits for it.
+/// script, the fallback font that Fontconfig picks, its face, metrics and shaping data, and the outlines of the
+/// samples' glyphs. The word lists by which some scripts break their lines (Thai's takes some 8 ms) load on a thread
+/// of their own: Pango guards them with a lock, so a text that needs one meanwhile only waits for it.
 class FontWarmUp {
 public:
     FontWarmUp(Fonts& fonts, std::vector<std::string> samples);
@@ -24,6 +24,7 @@ public:
 
 private:
     void Itemize(const std::string& sample);
+    void OpenFaces() const;
     void LoadMetrics() const;
     void LayOut(const std::string& sample);
     void ForgetItems();
