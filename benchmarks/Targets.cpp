@@ -43,6 +43,8 @@ const Target TARGETS[] = {
     {"StillFrameOfTheHomeScreen", "pixels a still home screen repaints", 0, "pixels", "px"},
     {"LongestFrameOfAnyChange/iterations:1/manual_time", "longest frame of any screen change or popup, 540x960",
      ONE_FRAME_MS},
+    {"OpenTheLanguagePopup/iterations:1/manual_time", "longest frame of the language popup, home screen still, 540x960",
+     ONE_FRAME_MS},
     {"BuildTheMainScene/iterations:3/manual_time", "building \"Main\" and its first frame (in process)", 100},
 };
 

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -179,6 +180,23 @@ void LongestFrameOfAnyChange(benchmark::State& state) {
     }
 }
 BENCHMARK(LongestFrameOfAnyChange)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The longest frame of the language popup, which names each language in its own script, opened once the home screen
+/// has been still for a moment. Its first showing is when the fonts of most of those scripts would first be needed.
+void OpenTheLanguagePopup(benchmark::State& state) {
+    for (auto _ : state) {
+        AppDriver app;
+        app.options.size = WINDOW;
+        LaunchPastFirstRun(app);
+        app.Wait(SETTLE_SECONDS);
+        double longest = 0;
+        app.Headless().onFrame = [&longest](double frame) { longest = std::max(longest, frame); };
+        PopupManager::Instance()->Show("language_popup");
+        app.Wait(SETTLE_SECONDS);
+        state.SetIterationTime(longest / 1000);
+    }
+}
+BENCHMARK(OpenTheLanguagePopup)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The frame that builds the home screen's scene and shows it, in a fresh app.
 void BuildTheMainScene(benchmark::State& state) {

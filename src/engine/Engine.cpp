@@ -20,6 +20,8 @@ namespace {
 
 /// What has just moved is likely to move again, so the full frame rate lasts this long after the last change.
 constexpr double AWAKE_SECONDS = 0.07;
+/// Between two steps of a warm-up on a still screen.
+constexpr double WARM_UP_PAUSE_SECONDS = 0.02;
 /// A size that depends on a size that has just changed takes another pass.
 constexpr int MAX_LAYOUT_PASSES = 4;
 
@@ -95,6 +97,7 @@ void Engine::Frame(float seconds) {
 
     keysDown.clear();
     pointer->BeginFrame();
+    const bool hadInput = !input.empty();
     for (const auto& event : std::exchange(input, {})) Attempt([&] { Dispatch(event); });
 
     scheduler->RunFirstFrames();
@@ -107,6 +110,9 @@ void Engine::Frame(float seconds) {
     LayOut();
     canvas->Draw();
     if (!canvas->Painted().empty()) KeepAwake();
+    const bool isStill =
+        !hadInput && time.unscaledNow >= awakeUntil && !tweener->IsBusy() && !GetRenderer().IsWaiting();
+    if (warmingUpFonts && isStill) warmingUpFonts = GetRenderer().ContinueWarmUp();
     scheduler->ResumeEndOfFrameRoutines();
     Machine().audio->Update();
 }
@@ -181,7 +187,8 @@ void Engine::KeepAwake() {
 double Engine::SecondsUntilBusy() const {
     const bool busy = time.unscaledNow < awakeUntil || !input.empty() || !pendingScene.empty() ||
                       root->drawing.childDirty || tweener->IsBusy() || canvas->GetRenderer().IsWaiting();
-    return busy ? 0 : std::max(0.0, scheduler->SecondsUntilDue());
+    const double due = scheduler->SecondsUntilDue();
+    return busy ? 0 : std::max(0.0, warmingUpFonts ? std::min(due, WARM_UP_PAUSE_SECONDS) : due);
 }
 
 void* Engine::FindRunWide(const void* key) const {
@@ -227,6 +234,11 @@ void Engine::SetTextLanguage(const std::string& tag) {
     root->VisitComponents([](Component& component) {
         if (auto* text = dynamic_cast<Text*>(&component)) text->Remeasure();
     });
+}
+
+void Engine::WarmUpFonts(std::vector<std::string> samples) {
+    GetRenderer().WarmUpFonts(std::move(samples));
+    warmingUpFonts = true;
 }
 
 Renderer& Engine::GetRenderer() const {

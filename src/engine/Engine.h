@@ -91,6 +91,9 @@ public:
     void SetMarginColor(Color color);
     /// Picks glyph forms and line-breaking rules by a tag such as "ja".
     void SetTextLanguage(const std::string& tag);
+    /// Loads ahead what the first showing of these texts would load, such as the fonts of their scripts, a step of a
+    /// few milliseconds in each frame that paints nothing while nothing moves.
+    void WarmUpFonts(std::vector<std::string> samples);
     Canvas& GetCanvas() const { return *canvas; }
     Renderer& GetRenderer() const;
 
@@ -121,6 +124,7 @@ private:
     std::string pendingScene;
     bool sceneIsWhole = true;
     bool quitRequested = false;
+    bool warmingUpFonts = false;
     std::vector<platform::InputEvent> input;
     std::vector<platform::Key> keysDown;
 

@@ -41,6 +41,25 @@ TEST_F(RedrawTest, AStillScenePaintsNothingAndMaySleep) {
     EXPECT_LT(PaintedPixels(), 100 * 100 / 3);
 }
 
+TEST_F(RedrawTest, AFontWarmUpTakesOnlyStillFramesAndThenLetsTheScreenSleep) {
+    Text& clock = Scene().AddChild("clock").Place(Anchor::Center, {}, {400, 100}).Add<Text>("0");
+    Wait(0.2f);
+    const std::vector<std::string> samples{"English", "日本語", "Русский", "ไทย"};
+    Engine::Current().WarmUpFonts(samples);
+    for (int frame = 0; frame < 100; ++frame) {
+        clock.SetText(std::to_string(frame));
+        Frame();
+    }
+    // Far fewer still frames than it has steps.
+    Wait(0.1f);
+    EXPECT_GT(Engine::Current().SecondsUntilBusy(), 0);
+    EXPECT_LT(Engine::Current().SecondsUntilBusy(), 0.1);
+
+    Wait(1);
+    EXPECT_GT(Engine::Current().SecondsUntilBusy(), 60);
+    EXPECT_EQ(PaintedPixels(), 0);
+}
+
 /// Builds a scene at random and changes it at random.
 class Shuffler {
 public:

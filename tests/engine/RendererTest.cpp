@@ -371,6 +371,32 @@ TEST_F(RendererTest, TheLanguagePicksTheGlyphFormsAndFontsCanBeAskedAbout) {
     EXPECT_FALSE(renderer.HasFontFamily("No Such Family"));
 }
 
+TEST_F(RendererTest, AWarmUpEndsAndChangesNoTextItLoadedAheadOf) {
+    std::vector<std::string> samples = SENTENCES;
+    samples.insert(samples.end(), {"", "a\xff\xe0", "\U0010fffd"});
+    Renderer cold(art.Path());
+    // One left with a step taken, while its thread loads the word lists.
+    cold.WarmUpFonts(samples);
+    cold.ContinueWarmUp();
+    cold.WarmUpFonts(samples);
+    cold.ContinueWarmUp();
+    renderer.WarmUpFonts(samples);
+    std::size_t steps = 1;
+    while (renderer.ContinueWarmUp()) ASSERT_LE(++steps, 10 * samples.size()) << "the warm-up goes on";
+    EXPECT_FALSE(renderer.ContinueWarmUp());
+
+    Renderer fresh(art.Path());
+    for (const std::string& sentence : SENTENCES) {
+        const Label label{sentence, {.size = 26, .wrap = true}};
+        EXPECT_EQ(renderer.Measure(label, 200).y, fresh.Measure(label, 200).y) << sentence;
+        const DrawItem item = Item(label);
+        const DrawItem* const items[] = {&item};
+        Bitmap frame(SIDE, SIDE);
+        fresh.Paint(frame.View(), FRAME, Color::White(), items);
+        EXPECT_TRUE(Painted({item}) == frame) << sentence;
+    }
+}
+
 TEST(BitmapTest, SurvivesAPngAndRejectsOtherBytes) {
     constexpr std::size_t COLOR_TYPE_BYTE = 25;
     std::uint32_t frame[] = {0, 0x123456, 0xabcdef, 0, 0x654321, 0xffffff};

@@ -1,11 +1,13 @@
 #include "engine/render/Renderer.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/render/painters/MeshPainter.h"
 #include "engine/render/painters/PicturePainter.h"
 #include "engine/render/painters/ShapePainter.h"
 #include "engine/render/raster/BitmapSurface.h"
+#include "engine/render/text/FontWarmUp.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/render/text/TextPainter.h"
 
@@ -46,6 +48,7 @@ struct Renderer::Parts {
     render::PicturePainter pictures{art};
     render::TextPainter texts{fonts};
     render::MeshPainter meshes;
+    std::optional<render::FontWarmUp> fontWarmUp;
 };
 
 Renderer::Renderer(std::string artFolder) : parts(std::make_unique<Parts>(std::move(artFolder))) {}
@@ -136,6 +139,15 @@ bool Renderer::HasMissingGlyphs(const Label& label) {
 
 bool Renderer::HasFontFamily(const std::string& family) {
     return parts->fonts.HasFamily(family);
+}
+
+void Renderer::WarmUpFonts(std::vector<std::string> samples) {
+    parts->fontWarmUp.emplace(parts->fonts, std::move(samples));
+}
+
+bool Renderer::ContinueWarmUp() {
+    if (parts->fontWarmUp && !parts->fontWarmUp->Step()) parts->fontWarmUp.reset();
+    return parts->fontWarmUp.has_value();
 }
 
 Vec2 Renderer::NaturalSize(const Sprite& sprite) {

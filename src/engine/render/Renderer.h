@@ -55,6 +55,11 @@ public:
     /// Whether some character of the text is in no installed font.
     bool HasMissingGlyphs(const Label& label);
     bool HasFontFamily(const std::string& family);
+    /// Starts loading ahead what the first showing of these texts would load, such as the fonts of their scripts, in
+    /// place of what was still to be loaded for others.
+    void WarmUpFonts(std::vector<std::string> samples);
+    /// Loads the next part of that, in a few milliseconds at most. False once nothing is left.
+    bool ContinueWarmUp();
 
     /// A missing or malformed picture throws `platform::FatalError`, here and when it is painted.
     Vec2 NaturalSize(const Sprite& sprite);

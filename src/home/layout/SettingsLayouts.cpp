@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/Engine.h"
 #include "engine/widgets/Toggle.h"
 #include "framework/Utilities.h"
 #include "framework/helpers/OpenLinkButton.h"
@@ -160,6 +161,8 @@ void BuildLanguagePopup(Stage& stage) {
         view.flagButtons.push_back(&LanguageRow(rows, LocalizationManager::LANGUAGES[index].name, NATIVE_NAMES[index]));
     }
     page.Add<LanguageSelectPopup>(std::move(view));
+    // Most of the names are in scripts that nothing else shows, whose fonts would take the popup's first frame to load.
+    Engine::Current().WarmUpFonts({NATIVE_NAMES.begin(), NATIVE_NAMES.end()});
 }
 
 }  // namespace
