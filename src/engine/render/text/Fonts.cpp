@@ -1,6 +1,7 @@
 #include "engine/render/text/Fonts.h"
 
 #include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
@@ -40,6 +41,8 @@ OwnedObject<PangoContext> MakeContext() {
 
 }  // namespace
 
+Fonts::Fonts() : configuration([] { FcInit(); }) {}
+
 void Fonts::SetLanguage(const std::string& tag) {
     language = tag;
     if (context) pango_context_set_language(context.get(), pango_language_from_string(language.c_str()));
@@ -69,6 +72,7 @@ OwnedObject<PangoLayout> Fonts::NewLayout(const std::string& family) {
 
 PangoContext* Fonts::Context() {
     if (!context) {
+        if (configuration.joinable()) configuration.join();
         context = MakeContext();
         SetLanguage(language);
     }

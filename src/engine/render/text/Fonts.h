@@ -3,14 +3,18 @@
 #include <pango/pangocairo.h>
 
 #include <string>
+#include <thread>
 
 #include "engine/render/raster/Handles.h"
 
 namespace render {
 
-/// The fonts, and the language that chooses among them. Pango and Fontconfig start when a text first needs them.
+/// The fonts, and the language that chooses among them. Fontconfig reads its configuration and caches on a thread of
+/// its own from the start, while the window opens; Pango starts when a text first needs it.
 class Fonts {
 public:
+    Fonts();
+
     /// Every text is shaped at this size and scaled afterwards, so a family is looked up and loaded only once.
     static constexpr float SHAPING_EM = 128;
 
@@ -24,6 +28,7 @@ private:
     PangoContext* Context();
 
     std::string language = "en";
+    std::jthread configuration;
     OwnedObject<PangoContext> context;
 };
 
