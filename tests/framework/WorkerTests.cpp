@@ -1,7 +1,10 @@
+#include <chrono>
+#include <future>
 #include <latch>
 #include <stdexcept>
 #include <thread>
 
+#include "framework/workers/Disposal.h"
 #include "framework/workers/InvokeOnMainThread.h"
 #include "framework/workers/Worker.h"
 #include "framework/workers/WorkerBehaviour.h"
@@ -88,6 +91,18 @@ TEST_F(WorkerTest, QueuedCallsRunInOrderInTheNextFrame) {
     Restart();
     InvokeOnMainThread::Action(hear, 4);
     EXPECT_TRUE(log.TakeError("CreateInstance"));
+}
+
+TEST(DisposalTest, WhatIsHandedOverIsDestroyedOnAnotherThread) {
+    struct Doomed {
+        ~Doomed() { destroyedOn.set_value(std::this_thread::get_id()); }
+        std::promise<std::thread::id> destroyedOn;
+    };
+    auto doomed = std::make_shared<Doomed>();
+    std::future<std::thread::id> destroyedOn = doomed->destroyedOn.get_future();
+    DestroyInBackground(std::move(doomed));
+    ASSERT_EQ(destroyedOn.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_NE(destroyedOn.get(), std::this_thread::get_id());
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ void SaveManager::Save(ISaveable& saveable) {
     const std::string saveId = saveable.SaveId();
     if (!saveables.Contains(saveable) || protectedIds.contains(saveId) || !saveable.ShouldSave()) return;
     try {
-        Write(saveable, Scramble(Utilities::ConvertToJsonString(saveable.Save())));
+        SharedText text = saveable.Save().ToSharedText();
+        if (settings.enableEncryption) text = Scramble(text.ToString());
+        Write(saveable, std::move(text));
         saveable.OnSaved();
     } catch (const std::exception& failure) {
         Log::Error("An exception occured while saving {} ({})", saveId, TypeName(typeid(saveable)));
@@ -96,12 +98,18 @@ void SaveManager::WaitForWrites() {
 }
 
 /// A failed write is tried again with the next save, even of the same text.
-void SaveManager::Write(const ISaveable& saveable, std::string text) {
+void SaveManager::Write(const ISaveable& saveable, SharedText text) {
     const std::string saveId = saveable.SaveId();
     const std::string path = GetSaveFilePath(saveId);
-    if (!Writer().TakeFailure(path) && textsOnDisk[saveId] == text && HasSaveData(saveId)) return;
-    Writer().Write(path, text, fmt::format("{} ({})", saveId, TypeName(typeid(saveable))));
-    textsOnDisk[saveId] = std::move(text);
+    const auto onDisk = textsOnDisk.find(saveId);
+    const bool unchanged = !saveable.TracksChanges() && onDisk != textsOnDisk.end() && onDisk->second == text;
+    if (!Writer().TakeFailure(path) && unchanged && HasSaveData(saveId)) return;
+    if (saveable.TracksChanges()) {
+        textsOnDisk.erase(saveId);
+    } else {
+        textsOnDisk[saveId] = text;
+    }
+    Writer().Write(path, std::move(text), fmt::format("{} ({})", saveId, TypeName(typeid(saveable))));
 }
 
 Json SaveManager::LoadSave(const std::string& saveId) {
@@ -110,8 +118,9 @@ Json SaveManager::LoadSave(const std::string& saveId) {
         auto text = Writer().Pending(path);
         if (!text) text = files::Read(path);
         if (!text) return {};
-        textsOnDisk[saveId] = *text;
-        return Parse(*text);
+        Json saveData = Parse(*text);
+        textsOnDisk[saveId] = std::move(*text);
+        return saveData;
     } catch (const platform::FileError& failure) {
         Protect(saveId, failure.what());
     } catch (const std::invalid_argument& failure) {

@@ -19,7 +19,7 @@ SaveWriter::~SaveWriter() {
     thread.join();
 }
 
-void SaveWriter::Write(const std::string& path, std::string text, std::string name) {
+void SaveWriter::Write(const std::string& path, SharedText text, std::string name) {
     {
         const std::scoped_lock lock(mutex);
         jobs.insert_or_assign(path, Job{std::move(text), std::move(name)});
@@ -34,8 +34,8 @@ void SaveWriter::Wait() {
 
 std::optional<std::string> SaveWriter::Pending(const std::string& path) {
     const std::scoped_lock lock(mutex);
-    const std::string* text = FindPending(path);
-    return text ? std::optional(*text) : std::nullopt;
+    const SharedText* text = FindPending(path);
+    return text ? std::optional(text->ToString()) : std::nullopt;
 }
 
 bool SaveWriter::IsPending(const std::string& path) {
@@ -43,7 +43,7 @@ bool SaveWriter::IsPending(const std::string& path) {
     return FindPending(path) != nullptr;
 }
 
-const std::string* SaveWriter::FindPending(const std::string& path) const {
+const SharedText* SaveWriter::FindPending(const std::string& path) const {
     if (const auto job = jobs.find(path); job != jobs.end()) return &job->second.text;
     return current && current->first == path ? &current->second.text : nullptr;
 }
@@ -72,7 +72,7 @@ void SaveWriter::Replace(const std::string& path, const Job& job) {
     bool failed = false;
     try {
         platform::files::CreateFolder(std::filesystem::path(path).parent_path().string());
-        platform::files::WriteAtomically(path, job.text);
+        platform::files::WriteAtomically(path, job.text.ToString());
     } catch (const std::exception& failure) {
         failed = true;
         Log::Error("An exception occured while saving {} to {}", job.name, path);

@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/SharedText.h"
+
 namespace Pellorin {
 
 /// Replaces files whole on a thread of its own, so that no frame waits for the disk. A newer text for a file
@@ -21,7 +23,8 @@ public:
     SaveWriter& operator=(const SaveWriter&) = delete;
 
     /// `name` is what the log calls the file when writing it fails.
-    void Write(const std::string& path, std::string text, std::string name);
+    /// The pieces of `text` are joined on the writer's thread.
+    void Write(const std::string& path, SharedText text, std::string name);
     /// Returns once each file handed over before the call is written or has failed.
     void Wait();
     /// The text that is waiting or being written for `path`: newer than the file.
@@ -32,12 +35,12 @@ public:
 
 private:
     struct Job {
-        std::string text;
+        SharedText text;
         std::string name;
     };
 
     void Run();
-    const std::string* FindPending(const std::string& path) const;
+    const SharedText* FindPending(const std::string& path) const;
     void Replace(const std::string& path, const Job& job);
 
     std::mutex mutex;

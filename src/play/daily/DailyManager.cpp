@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
+#include "framework/workers/Disposal.h"
 #include "platform/Json.h"
 #include "platform/Platform.h"
 #include "play/GameManager.h"
@@ -34,6 +35,10 @@ constexpr float MAX_DRAW = 10000;
 
 DailyManager::DailyManager(View view, std::vector<PuzzleGroupData> puzzleGroups)
     : view(std::move(view)), puzzleGroups(std::move(puzzleGroups)), groupData(DAILY_GROUP, DAILY_GROUP) {}
+
+DailyManager::~DailyManager() {
+    if (allDayPuzzleDatas) DestroyInBackground(std::make_shared<DayPuzzles>(std::move(*allDayPuzzleDatas)));
+}
 
 void DailyManager::OnCreate() {
     SaveableManager::OnCreate();
