@@ -5,9 +5,12 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/FileWriter.h"
+
 namespace platform {
 
-/// Integers and strings by key, in one file. Every change is written at once and replaces the file atomically.
+/// Integers and strings by key, in one file. Every change is handed at once to a thread of its own, which replaces the
+/// file atomically, so that a busy disk never holds up a frame; the last change is written before the store goes.
 class Preferences {
 public:
     /// A file that cannot be parsed is reported and set aside, and the store starts empty.
@@ -19,6 +22,8 @@ public:
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
+    /// Returns once every change made before the call is in the file, or has failed.
+    void WaitForWrites() { writer.Wait(); }
 
 private:
     using Value = std::variant<int, std::string>;
@@ -30,8 +35,9 @@ private:
     void Write();
 
     std::string path;
-    bool lastWriteFailed = false;
     std::map<std::string, Value, std::less<>> values;
+    /// Last, so that it is the first to go and writes what is still waiting.
+    FileWriter writer;
 };
 
 }  // namespace platform

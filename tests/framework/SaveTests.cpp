@@ -1,8 +1,8 @@
 #include <filesystem>
 
 #include "engine/scene/Template.h"
-#include "framework/save/SaveWriter.h"
 #include "framework/save/SaveableManager.h"
+#include "platform/FileWriter.h"
 #include "platform/Files.h"
 #include "support/EngineTest.h"
 #include "support/LogWatch.h"
@@ -165,12 +165,12 @@ TEST_F(SaveTest, UnchangedDataIsNotWrittenAndAFailedWriteIsTriedAgain) {
 
 /// Texts for three files in quick succession: whatever the writer has reached, each file reads back as its newest
 /// text, first from the writer and then from the disk, and a writer that goes writes what is still waiting.
-TEST(SaveWriterTest, TheNewestTextOfEachFileIsTheOneReadAndKept) {
+TEST(FileWriterTest, TheNewestTextOfEachFileIsTheOneReadAndKept) {
     const TempFolder folder;
     const auto path = [&](int file) { return folder.Path(fmt::format("saves/{}.json", file)); };
     constexpr int TEXTS = 300;
     {
-        SaveWriter writer;
+        platform::FileWriter writer;
         for (int text = 0; text < TEXTS; ++text) {
             writer.Write(path(text % 3), fmt::format("{:03}", text) + std::string(1000, ' '), "a file");
             const auto pending = writer.Pending(path(text % 3));
@@ -183,12 +183,12 @@ TEST(SaveWriterTest, TheNewestTextOfEachFileIsTheOneReadAndKept) {
     EXPECT_EQ(files::Read(path(2))->substr(0, 3), fmt::format("{:03}", TEXTS - 1));
 }
 
-TEST(SaveWriterTest, AFailureNamesTheFileAndIsReportedOnce) {
+TEST(FileWriterTest, AFailureNamesTheFileAndIsReportedOnce) {
     const TempFolder folder;
     const std::string path = folder.Path("plain/file.json");
     files::WriteAtomically(folder.Path("plain"), "a file where a folder should be");
     LogWatch log;
-    SaveWriter writer;
+    platform::FileWriter writer;
     writer.Write(path, "{}", "the wallet");
     writer.Wait();
     EXPECT_TRUE(log.TakeError("while saving the wallet to " + path));

@@ -1,8 +1,8 @@
 #include "framework/save/SaveManager.h"
 
 #include "framework/Utilities.h"
-#include "framework/save/SaveWriter.h"
 #include "platform/Errors.h"
+#include "platform/FileWriter.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -14,8 +14,8 @@ namespace {
 
 /// It outlives every scene, so that leaving one never waits for its files. Never destroyed: each way out waits for
 /// it first, and a thread that is still waiting for work at the exit does no harm.
-SaveWriter& Writer() {
-    static SaveWriter& writer = *new SaveWriter;
+platform::FileWriter& Writer() {
+    static platform::FileWriter& writer = *new platform::FileWriter;
     return writer;
 }
 
@@ -95,6 +95,8 @@ void SaveManager::Save(ISaveable& saveable) {
 
 void SaveManager::WaitForWrites() {
     Writer().Wait();
+    // A platform that has gone wrote its preferences as it went.
+    if (HasMachine()) Machine().preferences.WaitForWrites();
 }
 
 /// A failed write is tried again with the next save, even of the same text.
