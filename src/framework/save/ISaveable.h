@@ -18,7 +18,8 @@ public:
     virtual bool TracksChanges() const { return false; }
     /// An object, whose key order is the file's.
     virtual Json Save() = 0;
-    /// What `Save` last returned is now on the disk. Not called after a failed write.
+    /// What `Save` last returned has gone to the writer. Should writing it fail, `Save` is called again at the next
+    /// save point whatever `ShouldSave` answers.
     virtual void OnSaved() {}
 
 protected:

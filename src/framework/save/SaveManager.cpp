@@ -81,11 +81,14 @@ void SaveManager::Save() {
 
 void SaveManager::Save(ISaveable& saveable) {
     const std::string saveId = saveable.SaveId();
-    if (!saveables.Contains(saveable) || protectedIds.contains(saveId) || !saveable.ShouldSave()) return;
+    if (!saveables.Contains(saveable) || protectedIds.contains(saveId)) return;
+    // The object counts its last text as saved once it is handed over, so it may not ask for this one.
+    const bool lastWriteFailed = Writer().TakeFailure(GetSaveFilePath(saveId));
+    if (!lastWriteFailed && !saveable.ShouldSave()) return;
     try {
         SharedText text = saveable.Save().ToSharedText();
         if (settings.enableEncryption) text = Scramble(text.ToString());
-        Write(saveable, std::move(text));
+        Write(saveable, std::move(text), lastWriteFailed);
         saveable.OnSaved();
     } catch (const std::exception& failure) {
         Log::Error("An exception occured while saving {} ({})", saveId, TypeName(typeid(saveable)));
@@ -99,13 +102,13 @@ void SaveManager::WaitForWrites() {
     if (HasMachine()) Machine().preferences.WaitForWrites();
 }
 
-/// A failed write is tried again with the next save, even of the same text.
-void SaveManager::Write(const ISaveable& saveable, SharedText text) {
+/// After a failed write, even the same text is written again.
+void SaveManager::Write(const ISaveable& saveable, SharedText text, bool lastWriteFailed) {
     const std::string saveId = saveable.SaveId();
     const std::string path = GetSaveFilePath(saveId);
     const auto onDisk = textsOnDisk.find(saveId);
     const bool unchanged = !saveable.TracksChanges() && onDisk != textsOnDisk.end() && onDisk->second == text;
-    if (!Writer().TakeFailure(path) && unchanged && HasSaveData(saveId)) return;
+    if (!lastWriteFailed && unchanged && HasSaveData(saveId)) return;
     if (saveable.TracksChanges()) {
         textsOnDisk.erase(saveId);
     } else {

@@ -73,7 +73,7 @@ private:
 
     void SetNextSaveTime();
     Routine WakeForSaves();
-    void Write(const ISaveable& saveable, SharedText text);
+    void Write(const ISaveable& saveable, SharedText text, bool lastWriteFailed);
     Json Parse(const std::string& text) const;
     std::string Scramble(std::string text) const;
     void SetAside(const std::string& saveId, std::string_view problem);
