@@ -1,5 +1,4 @@
 #include <chrono>
-#include <future>
 #include <latch>
 #include <stdexcept>
 #include <thread>
@@ -93,16 +92,29 @@ TEST_F(WorkerTest, QueuedCallsRunInOrderInTheNextFrame) {
     EXPECT_TRUE(log.TakeError("CreateInstance"));
 }
 
-TEST(DisposalTest, WhatIsHandedOverIsDestroyedOnAnotherThread) {
-    struct Doomed {
-        ~Doomed() { destroyedOn.set_value(std::this_thread::get_id()); }
-        std::promise<std::thread::id> destroyedOn;
+/// A large job is spread over frames, a small one ends in the first, and what is left when it goes is freed at once.
+TEST_F(WorkerTest, DisposalFreesAPartInEachFrameAndTheRestWhenItGoes) {
+    int parts = 0;
+    const auto freeParts = [&parts](int count) {
+        return [&parts, count]() mutable {
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            ++parts;
+            return --count > 0;
+        };
     };
-    auto doomed = std::make_shared<Doomed>();
-    std::future<std::thread::id> destroyedOn = doomed->destroyedOn.get_future();
-    DestroyInBackground(std::move(doomed));
-    ASSERT_EQ(destroyedOn.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    EXPECT_NE(destroyedOn.get(), std::this_thread::get_id());
+    Disposal::FreeGradually(freeParts(3));
+    EXPECT_EQ(parts, 3) << "with no instance, at once";
+
+    Disposal::CreateInstance();
+    parts = 0;
+    Disposal::FreeGradually(freeParts(20));
+    EXPECT_EQ(parts, 0);
+    Frame();
+    EXPECT_GT(parts, 0);
+    EXPECT_LT(parts, 20);
+    Engine::Current().PersistentRoot().DestroyChildren();
+    Frame();
+    EXPECT_EQ(parts, 20);
 }
 
 }  // namespace

@@ -1,50 +1,45 @@
 #include "framework/workers/Disposal.h"
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <utility>
-#include <vector>
+#include <chrono>
+
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
 
 namespace Pellorin {
 
 namespace {
 
-class Disposer {
-public:
-    Disposer() { std::thread(&Disposer::Run, this).detach(); }
-
-    void Add(std::shared_ptr<void> doomed) {
-        {
-            const std::scoped_lock lock(mutex);
-            waiting.push_back(std::move(doomed));
-        }
-        added.notify_one();
-    }
-
-private:
-    void Run() {
-        std::unique_lock lock(mutex);
-        while (true) {
-            added.wait(lock, [this] { return !waiting.empty(); });
-            auto doomed = std::exchange(waiting, {});
-            lock.unlock();
-            doomed.clear();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex;
-    std::condition_variable added;
-    std::vector<std::shared_ptr<void>> waiting;
-};
+/// Of each frame.
+constexpr std::chrono::microseconds BUDGET{1000};
 
 }  // namespace
 
-/// Never destroyed, like the save writer: what is still waiting at the exit is freed with the process.
-void DestroyInBackground(std::shared_ptr<void> doomed) {
-    static Disposer& disposer = *new Disposer;
-    disposer.Add(std::move(doomed));
+Disposal::~Disposal() {
+    if (instance == this) instance = nullptr;
+    for (const FreeSome& freeSome : waiting) {
+        while (freeSome()) continue;
+    }
+}
+
+void Disposal::CreateInstance() {
+    if (!instance) instance = &Engine::Current().PersistentRoot().AddChild("Disposal").Add<Disposal>();
+}
+
+void Disposal::FreeGradually(FreeSome freeSome) {
+    if (!instance) {
+        while (freeSome()) continue;
+        return;
+    }
+    instance->waiting.push_back(std::move(freeSome));
+}
+
+void Disposal::OnUpdate() {
+    const auto start = std::chrono::steady_clock::now();
+    while (!waiting.empty() && std::chrono::steady_clock::now() - start < BUDGET) {
+        if (!waiting.front()()) waiting.pop_front();
+    }
+    // A still screen would otherwise run no frames to free the rest in.
+    if (!waiting.empty()) Engine::Current().KeepAwake();
 }
 
 }  // namespace Pellorin

@@ -1,11 +1,34 @@
 #pragma once
 
-#include <memory>
+#include <deque>
+#include <functional>
+
+#include "engine/scene/Component.h"
 
 namespace Pellorin {
 
-/// Destroys what it is handed on a thread of its own, so that the frame that lets go of a large structure does not
-/// wait for its memory to be freed. What is handed over must touch nothing but itself when it is destroyed.
-void DestroyInBackground(std::shared_ptr<void> doomed);
+/// Frees large structures a part at a time in the frames that follow, so that the frame that lets go of one does not
+/// wait for all of its memory. It stays on the main thread: memory freed on another thread slows the main thread's
+/// allocations for long after.
+class Disposal final : public Component {
+public:
+    /// Frees a part, and answers whether anything is left.
+    using FreeSome = std::function<bool()>;
+
+    /// Frees what is left at once.
+    ~Disposal() override;
+
+    /// Call it on the main thread, while a scene is being built. The instance survives scene loads.
+    static void CreateInstance();
+    /// Without an instance, frees all at once.
+    static void FreeGradually(FreeSome freeSome);
+
+private:
+    void OnUpdate() override;
+
+    static inline Disposal* instance = nullptr;
+
+    std::deque<FreeSome> waiting;
+};
 
 }  // namespace Pellorin

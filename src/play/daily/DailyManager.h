@@ -47,7 +47,7 @@ public:
     };
 
     DailyManager(View view, std::vector<PuzzleGroupData> puzzleGroups);
-    /// Years of days take a while to free, and are freed on another thread.
+    /// Years of days take a while to free, and are freed over the frames that follow.
     ~DailyManager() override;
 
     // The days.

@@ -49,6 +49,12 @@ DayPuzzles::Entry& DayPuzzles::Put(std::string key, std::shared_ptr<PuzzleData> 
     return entries[position->second] = {std::move(key), std::move(puzzle)};
 }
 
+std::size_t DayPuzzles::FreeSome(std::size_t count) {
+    positionOfKey.clear();
+    entries.erase(entries.end() - static_cast<std::ptrdiff_t>(std::min(count, entries.size())), entries.end());
+    return entries.size();
+}
+
 bool DayPuzzles::HasChanged() const {
     return std::ranges::any_of(entries, [](const Entry& entry) {
         return entry.mayChange && (!entry.text || entry.BuildText() != *entry.text);

@@ -31,6 +31,10 @@ public:
     std::shared_ptr<PuzzleData> Lend(Date day);
     void Add(Date day, std::shared_ptr<PuzzleData> puzzle);
 
+    /// Forgets up to `count` days, the last drawn first, and returns how many are left. For freeing the store a part at
+    /// a time: a store that has forgotten some is good for nothing else.
+    std::size_t FreeSome(std::size_t count);
+
     /// Whether `Save` would give something else than it last did.
     bool HasChanged() const;
     Json Save();
