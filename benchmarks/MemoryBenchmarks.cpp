@@ -6,6 +6,8 @@
 namespace {
 
 constexpr int GAMES = 200;
+/// By then the caches of rasterised texts, which each game's new times and scores fill, have reached their budgets.
+constexpr int CACHES_FULL = 100;
 constexpr int BRICKS_TRIPS = 50;
 /// What comes before this is the warming of caches, not growth.
 constexpr int WARM_UP = 10;
@@ -34,13 +36,19 @@ void MemoryOverManyGamesAndBricksTrips(benchmark::State& state) {
         Playing::LaunchPastFirstRun(app);
         for (int game = 0; game < WARM_UP; ++game) PlayAGame(app);
         const double afterFirstGames = ResidentMegabytes();
-        for (int game = WARM_UP; game < GAMES; ++game) PlayAGame(app);
+        for (int game = WARM_UP; game < CACHES_FULL; ++game) PlayAGame(app);
+        const double afterCachesFilled = ResidentMegabytes();
+        const double heapAfterCachesFilled = HeapMegabytes();
+        for (int game = CACHES_FULL; game < GAMES; ++game) PlayAGame(app);
         const double afterGames = ResidentMegabytes();
+        const double heapAfterGames = HeapMegabytes();
         for (int trip = 0; trip < WARM_UP; ++trip) VisitTheBricksGame(app);
         const double afterFirstTrips = ResidentMegabytes();
         for (int trip = WARM_UP; trip < BRICKS_TRIPS; ++trip) VisitTheBricksGame(app);
         state.counters["MB_after_10_games"] = afterFirstGames;
         state.counters["MB_grown_over_190_games"] = afterGames - afterFirstGames;
+        state.counters["MB_grown_over_last_100_games"] = afterGames - afterCachesFilled;
+        state.counters["heap_MB_grown_over_last_100_games"] = heapAfterGames - heapAfterCachesFilled;
         state.counters["MB_after_10_trips"] = afterFirstTrips;
         state.counters["MB_grown_over_40_trips"] = ResidentMegabytes() - afterFirstTrips;
     }

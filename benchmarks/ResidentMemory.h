@@ -1,5 +1,7 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -11,4 +13,9 @@ inline double ResidentMegabytes() {
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
+}
+
+/// What this process's heap holds, whatever the system's pages.
+inline double HeapMegabytes() {
+    return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
 }

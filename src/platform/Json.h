@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/SharedText.h"
+
 /// A JSON tree whose objects keep their keys in insertion order.
 ///
 /// Reading never fails, because a save file may hold anything: a missing key is an absent node, and a node of
@@ -18,9 +20,9 @@
 class Json {
 public:
     struct Member;
-    /// Finished JSON text, which the writer copies as it stands.
+    /// Finished JSON text, which the writer copies as it stands, or shares: see `ToSharedText`.
     struct Verbatim {
-        std::string text;
+        SharedText text;
 
         bool operator==(const Verbatim&) const = default;
     };
@@ -89,6 +91,8 @@ public:
     /// The text without whitespace. Numbers take their shortest exact form (3, 12.5, 1E+20, 1E-07) in every locale.
     /// Throws std::invalid_argument for an absent value or a number that is not finite.
     std::string ToString() const;
+    /// The same text, in which each verbatim text is shared rather than copied.
+    SharedText ToSharedText() const;
 
     /// Numbers are equal when they are written alike, so a tree equals what its text reads back as.
     bool operator==(const Json& other) const;

@@ -46,12 +46,34 @@ public:
         std::visit([this](const auto& alternative) { WriteValue(alternative); }, node.value);
     }
 
+    /// Takes the text written so far.
+    SharedText TakeText() {
+        Flush();
+        return std::move(shared);
+    }
+
+    /// Whether verbatim texts are shared rather than copied into `output`: see `TakeText`.
+    bool sharing = false;
     std::string output;
 
 private:
+    void Flush() {
+        shared.Append(std::move(output));
+        output.clear();
+    }
+
+    SharedText shared;
+
     void WriteValue(std::monostate) { throw std::invalid_argument("an absent value cannot be written as JSON"); }
     void WriteValue(bool flag) { output += flag ? "true" : "false"; }
-    void WriteValue(const Verbatim& verbatim) { output += verbatim.text; }
+    void WriteValue(const Verbatim& verbatim) {
+        if (!sharing) {
+            for (const SharedText::Piece& piece : verbatim.text.Pieces()) output += *piece;
+            return;
+        }
+        Flush();
+        for (const SharedText::Piece& piece : verbatim.text.Pieces()) shared.Append(piece);
+    }
 
     void WriteValue(std::int64_t number) {
         char digits[MAX_NUMBER_LENGTH];
@@ -117,4 +139,11 @@ std::string Json::ToString() const {
     Writer writer;
     writer.Write(*this);
     return std::move(writer.output);
+}
+
+SharedText Json::ToSharedText() const {
+    Writer writer;
+    writer.sharing = true;
+    writer.Write(*this);
+    return writer.TakeText();
 }

@@ -84,3 +84,7 @@ platform::Platform& Machine() {
     if (!platform::living) throw std::logic_error("Machine() was called while no platform exists");
     return *platform::living;
 }
+
+bool HasMachine() {
+    return platform::living != nullptr;
+}

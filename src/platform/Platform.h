@@ -64,3 +64,5 @@ public:
 
 /// The living platform object: `Machine().clock.Today()`, `Machine().preferences.GetInt("key")`.
 platform::Platform& Machine();
+/// Whether a platform lives now.
+bool HasMachine();

@@ -1,19 +1,26 @@
 #include "platform/Preferences.h"
 
 #include "platform/Errors.h"
+#include "platform/FileWriter.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 
 namespace platform {
 
-Preferences::Preferences(std::string path) : path(std::move(path)) {
+Preferences::Preferences(std::string path) : path(std::move(path)), writer(std::make_unique<FileWriter>()) {
     try {
         Load();
     } catch (const FileError& failure) {
         // Going on with an empty store would overwrite a file that may be perfectly good.
         throw FatalError(fmt::format("{}. Make the file readable, or move it away.", failure.what()));
     }
+}
+
+Preferences::~Preferences() = default;
+
+void Preferences::WaitForWrites() {
+    writer->Wait();
 }
 
 bool Preferences::HasKey(std::string_view key) const {
@@ -39,7 +46,7 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    if (values.erase(std::string(key)) > 0 || lastWriteFailed) Write();
+    if (values.erase(std::string(key)) > 0 || writer->TakeFailure(path)) Write();
 }
 
 template <class T>
@@ -66,7 +73,7 @@ void Preferences::Load() {
 
 void Preferences::Set(std::string_view key, Value value) {
     const auto found = values.find(key);
-    if (found != values.end() && found->second == value && !lastWriteFailed) return;
+    if (found != values.end() && found->second == value && !writer->TakeFailure(path)) return;
     values.insert_or_assign(std::string(key), std::move(value));
     Write();
 }
@@ -76,14 +83,8 @@ void Preferences::Write() {
     for (const auto& [key, value] : values) {
         root.SetNew(key, std::visit([](const auto& held) { return Json(held); }, value));
     }
-    try {
-        // This runs in the middle of play, and waiting for a slow disk would cost frames.
-        files::WriteAtomicallyUnflushed(path, root.ToString());
-        lastWriteFailed = false;
-    } catch (const FileError& failure) {
-        Log::Error("The preferences were not saved. {}", failure.what());
-        lastWriteFailed = true;
-    }
+    // A change comes in the middle of play, often, and is not worth a wait for the disk.
+    writer->Write(path, root.ToString(), "the preferences", FileWriter::Durability::Cached);
 }
 
 }  // namespace platform

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace platform {
 
-/// Integers and strings by key, in one file. Every change is written at once and replaces the file atomically.
+class FileWriter;
+
+/// Integers and strings by key, in one file. Every change is handed at once to a thread of its own, which replaces the
+/// file atomically, so that a busy disk never holds up a frame; the last change is written before the store goes.
 class Preferences {
 public:
     /// A file that cannot be parsed is reported and set aside, and the store starts empty.
     explicit Preferences(std::string path);
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
 
     bool HasKey(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -19,6 +26,8 @@ public:
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
+    /// Returns once every change made before the call is in the file, or has failed.
+    void WaitForWrites();
 
 private:
     using Value = std::variant<int, std::string>;
@@ -30,8 +39,9 @@ private:
     void Write();
 
     std::string path;
-    bool lastWriteFailed = false;
     std::map<std::string, Value, std::less<>> values;
+    /// Last, so that it is the first to go and writes what is still waiting.
+    std::unique_ptr<FileWriter> writer;
 };
 
 }  // namespace platform

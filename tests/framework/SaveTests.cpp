@@ -1,8 +1,8 @@
 #include <filesystem>
 
 #include "engine/scene/Template.h"
-#include "framework/save/SaveWriter.h"
 #include "framework/save/SaveableManager.h"
+#include "platform/FileWriter.h"
 #include "platform/Files.h"
 #include "support/EngineTest.h"
 #include "support/LogWatch.h"
@@ -19,17 +19,23 @@ public:
 
     std::string SaveId() const override { return "wallet"; }
     Json Save() override { return Json::Object({{"coins", coins}, {"owner", owner}}); }
+    bool ShouldSave() const override { return !tracksChanges || coins != coinsHandedOver; }
+    bool TracksChanges() const override { return tracksChanges; }
+    void OnSaved() override { coinsHandedOver = coins; }
     using SaveableManager::InitSave;
 
     int coins = 0;
     std::string owner;
     int initializations = 0;
+    /// Whether it answers `ShouldSave` by its own record of what it last handed over.
+    bool tracksChanges = false;
+    int coinsHandedOver = 0;
 
 private:
     void OnInitialize() override { ++initializations; }
 
     void LoadSaveData(bool exists, const Json& saveData) override {
-        coins = exists ? saveData["coins"].AsInt() : STARTING_COINS;
+        coins = coinsHandedOver = exists ? saveData["coins"].AsInt() : STARTING_COINS;
         owner = saveData["owner"].AsString();
         if (coins < 0) throw std::out_of_range("negative coins");
     }
@@ -142,35 +148,41 @@ TEST_F(SaveTest, AFileThatWasNeverLoadedIsNeverWrittenOver) {
     EXPECT_TRUE(std::filesystem::is_symlink(path));
 }
 
+/// Also for an object that would not be asked again, since it has handed over its last change.
 TEST_F(SaveTest, UnchangedDataIsNotWrittenAndAFailedWriteIsTriedAgain) {
-    Put("{\"coins\":9,\"owner\":\"\"}");
-    Wallet& wallet = Open();
-    files::CreateFolder(path + ".tmp");
-    SaveManager& saves = *SaveManager::Instance();
-    saves.Save();
-    SaveManager::WaitForWrites();
-    EXPECT_FALSE(log.TakeError("while saving"));
+    for (const bool tracksChanges : {false, true}) {
+        SCOPED_TRACE(tracksChanges ? "tracking its changes" : "compared with the file");
+        Put("{\"coins\":9,\"owner\":\"\"}");
+        Wallet& wallet = Open();
+        wallet.tracksChanges = tracksChanges;
+        files::CreateFolder(path + ".tmp");
+        SaveManager& saves = *SaveManager::Instance();
+        saves.Save();
+        SaveManager::WaitForWrites();
+        EXPECT_FALSE(log.TakeError("while saving"));
 
-    wallet.coins = 10;
-    saves.Save();
-    SaveManager::WaitForWrites();
-    EXPECT_TRUE(log.TakeError("An exception occured while saving wallet"));
-    EXPECT_TRUE(log.TakeError("Cannot write"));
-    EXPECT_EQ(SavedCoins(), 9);
+        wallet.coins = 10;
+        saves.Save();
+        SaveManager::WaitForWrites();
+        EXPECT_TRUE(log.TakeError("An exception occured while saving wallet"));
+        EXPECT_TRUE(log.TakeError("Cannot write"));
+        EXPECT_EQ(SavedCoins(), 9);
 
-    files::Remove(path + ".tmp");
-    saves.Save();
-    EXPECT_EQ(SavedCoins(), 10);
+        files::Remove(path + ".tmp");
+        saves.Save();
+        EXPECT_EQ(SavedCoins(), 10);
+        Restart();
+    }
 }
 
 /// Texts for three files in quick succession: whatever the writer has reached, each file reads back as its newest
 /// text, first from the writer and then from the disk, and a writer that goes writes what is still waiting.
-TEST(SaveWriterTest, TheNewestTextOfEachFileIsTheOneReadAndKept) {
+TEST(FileWriterTest, TheNewestTextOfEachFileIsTheOneReadAndKept) {
     const TempFolder folder;
     const auto path = [&](int file) { return folder.Path(fmt::format("saves/{}.json", file)); };
     constexpr int TEXTS = 300;
     {
-        SaveWriter writer;
+        platform::FileWriter writer;
         for (int text = 0; text < TEXTS; ++text) {
             writer.Write(path(text % 3), fmt::format("{:03}", text) + std::string(1000, ' '), "a file");
             const auto pending = writer.Pending(path(text % 3));
@@ -183,12 +195,12 @@ TEST(SaveWriterTest, TheNewestTextOfEachFileIsTheOneReadAndKept) {
     EXPECT_EQ(files::Read(path(2))->substr(0, 3), fmt::format("{:03}", TEXTS - 1));
 }
 
-TEST(SaveWriterTest, AFailureNamesTheFileAndIsReportedOnce) {
+TEST(FileWriterTest, AFailureNamesTheFileAndIsReportedOnce) {
     const TempFolder folder;
     const std::string path = folder.Path("plain/file.json");
     files::WriteAtomically(folder.Path("plain"), "a file where a folder should be");
     LogWatch log;
-    SaveWriter writer;
+    platform::FileWriter writer;
     writer.Write(path, "{}", "the wallet");
     writer.Wait();
     EXPECT_TRUE(log.TakeError("while saving the wallet to " + path));

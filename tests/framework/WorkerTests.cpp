@@ -1,7 +1,9 @@
+#include <chrono>
 #include <latch>
 #include <stdexcept>
 #include <thread>
 
+#include "framework/workers/Disposal.h"
 #include "framework/workers/InvokeOnMainThread.h"
 #include "framework/workers/Worker.h"
 #include "framework/workers/WorkerBehaviour.h"
@@ -88,6 +90,31 @@ TEST_F(WorkerTest, QueuedCallsRunInOrderInTheNextFrame) {
     Restart();
     InvokeOnMainThread::Action(hear, 4);
     EXPECT_TRUE(log.TakeError("CreateInstance"));
+}
+
+/// A large job is spread over frames, a small one ends in the first, and what is left when it goes is freed at once.
+TEST_F(WorkerTest, DisposalFreesAPartInEachFrameAndTheRestWhenItGoes) {
+    int parts = 0;
+    const auto freeParts = [&parts](int count) {
+        return [&parts, count]() mutable {
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            ++parts;
+            return --count > 0;
+        };
+    };
+    Disposal::FreeGradually(freeParts(3));
+    EXPECT_EQ(parts, 3) << "with no instance, at once";
+
+    Disposal::CreateInstance();
+    parts = 0;
+    Disposal::FreeGradually(freeParts(20));
+    EXPECT_EQ(parts, 0);
+    Frame();
+    EXPECT_GT(parts, 0);
+    EXPECT_LT(parts, 20);
+    Engine::Current().PersistentRoot().DestroyChildren();
+    Frame();
+    EXPECT_EQ(parts, 20);
 }
 
 }  // namespace

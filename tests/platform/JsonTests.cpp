@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -56,6 +57,33 @@ TEST(Json, ReadsWhateverASaveFileHolds) {
     EXPECT_EQ(root["list"][1].AsInt(), 7);
     EXPECT_FALSE(root["list"][2].Exists());
     EXPECT_EQ(root["missing"]["deeper"][-1].AsString(), "");
+}
+
+/// Verbatim texts are shared, not copied, and texts split into other pieces still compare byte for byte.
+TEST(Json, SharesVerbatimTextAndComparesSharedTextsByTheirBytes) {
+    const auto day = std::make_shared<const std::string>(R"({"key":"2025-3-9"})");
+    Json days = Json::Array();
+    days.Add(Json::Verbatim{SharedText(day)}).Add(Json::Verbatim{SharedText(day)});
+    const Json root = Json::Object({{"days", days}, {"n", 1}});
+    const SharedText shared = root.ToSharedText();
+    EXPECT_EQ(shared.ToString(), root.ToString());
+    EXPECT_EQ(shared.ToString(), R"({"days":[{"key":"2025-3-9"},{"key":"2025-3-9"}],"n":1})");
+    EXPECT_EQ(std::ranges::count(shared.Pieces(), day), 2);
+
+    const auto split = [](std::initializer_list<std::string> pieces) {
+        SharedText text;
+        for (const std::string& piece : pieces) text.Append(piece);
+        return text;
+    };
+    EXPECT_TRUE(split({"ab", "", "cde"}) == split({"a", "bcd", "e"}));
+    EXPECT_TRUE(split({}) == SharedText(""));
+    EXPECT_FALSE(split({"ab", "cde"}) == split({"a", "bcX", "e"}));
+    EXPECT_FALSE(split({"ab", "cde"}) == split({"ab", "cd"}));
+    EXPECT_FALSE(split({"ab", "cd"}) == split({"a", "bc"}));
+    SharedText same = shared;
+    same.Append("x");
+    EXPECT_FALSE(same == shared);
+    EXPECT_TRUE(shared == SharedText(shared.ToString()));
 }
 
 TEST(Config, NamesTheFileAndThePlaceOfAMistake) {

@@ -10,6 +10,7 @@
 namespace platform {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -45,6 +46,7 @@ TEST_F(Storage, PreferencesAreWrittenAtOnceAndOnlyWhenTheyChange) {
     preferences.SetString("board", "12");
     preferences.SetInt("gone", 1);
     preferences.DeleteKey("gone");
+    preferences.WaitForWrites();
 
     const Preferences reread(path);
     EXPECT_EQ(reread.GetInt("best"), -7);
@@ -55,6 +57,7 @@ TEST_F(Storage, PreferencesAreWrittenAtOnceAndOnlyWhenTheyChange) {
     files::Remove(path);
     preferences.SetInt("best", -7);
     preferences.DeleteKey("gone");
+    preferences.WaitForWrites();
     EXPECT_FALSE(files::Exists(path));
 }
 
@@ -63,9 +66,11 @@ TEST_F(Storage, AFailedPreferenceIsReportedAndTriedAgain) {
     {
         const FullDisk full;
         preferences.SetInt("best", 9);
+        preferences.WaitForWrites();
     }
-    EXPECT_THAT(errors, ElementsAre(HasSubstr(path)));
+    EXPECT_THAT(errors, Contains(HasSubstr("saving the preferences to " + path)));
     preferences.SetInt("best", 9);
+    preferences.WaitForWrites();
     EXPECT_EQ(Preferences(path).GetInt("best"), 9);
 }
 

@@ -1,3 +1,4 @@
+#include "platform/Files.h"
 #include "play/GameTest.h"
 #include "play/daily/DailyManager.h"
 #include "play/daily/DayPuzzles.h"
@@ -118,6 +119,33 @@ TEST_F(DailyChallengeTest, ItsDaysCrossMidnightAMonthsEndALeapDayAndANewYearThro
     Wait(0.5);
     EXPECT_EQ(TextOf("cup_days_2029_1"), "0/31");
     EXPECT_FALSE(IsVisible("cup_days_2029_2"));
+}
+
+/// The days that were not played keep their text as it stands in the file, and a file with nothing new is left alone.
+TEST_F(DailyChallengeTest, ItsFileIsRewrittenOnlyForAChangeAndKeepsTheTextOfEveryOtherDay) {
+    LaunchWithWonDays({{2026, 3, 9}, 12 * 3600}, {{{2026, 3, 1}, 8}});
+    const std::string path = SaveFilePath("daily_manager");
+    const std::string written = *platform::files::Read(path);
+    OpenCalendar();
+    Wait(6);
+    Background();
+    EXPECT_EQ(*platform::files::Read(path), written) << "nothing changed";
+
+    Tap("play_day");
+    WaitUntilPlaying(*this);
+    SolveAllBut(*this, 10);
+    Quit();
+    const std::string saved = *platform::files::Read(path);
+    const Json days = (*Json::Parse(saved))["allDayPuzzleDatas"];
+    const Json before = (*Json::Parse(written))["allDayPuzzleDatas"];
+    ASSERT_EQ(days.Count(), 9);
+    for (int day = 0; day < 8; ++day) EXPECT_EQ(days[day].ToString(), before[day].ToString()) << day;
+    EXPECT_EQ(days[8]["key"].AsString(), "2026-3-9");
+    EXPECT_EQ(Json::Parse(saved)->ToString(), saved) << "the file's text is whole and in its usual form";
+
+    Launch();
+    EXPECT_EQ(*platform::files::Read(path), saved);
+    EXPECT_GT(Completion({2026, 3, 9}), 0);
 }
 
 TEST_F(DailyChallengeTest, TheCalendarSelectsTheLastOpenDayDimsTheFutureAndEndsAtItsFirstMonth) {

@@ -13,9 +13,13 @@ public:
     /// Asked at every save point. An object whose `Save` is costly answers false until it changes: see `OnSaved`.
     virtual bool ShouldSave() const = 0;
     virtual void SetShouldSave(bool shouldSave) = 0;
+    /// True for an object whose `ShouldSave` is true only when `Save` would differ from what it last gave, or its file
+    /// is missing: its text, which may be long, is then written without being compared with the file's.
+    virtual bool TracksChanges() const { return false; }
     /// An object, whose key order is the file's.
     virtual Json Save() = 0;
-    /// What `Save` last returned is now on the disk. Not called after a failed write.
+    /// What `Save` last returned has gone to the writer. Should writing it fail, `Save` is called again at the next
+    /// save point whatever `ShouldSave` answers.
     virtual void OnSaved() {}
 
 protected:

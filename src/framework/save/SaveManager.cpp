@@ -1,8 +1,8 @@
 #include "framework/save/SaveManager.h"
 
 #include "framework/Utilities.h"
-#include "framework/save/SaveWriter.h"
 #include "platform/Errors.h"
+#include "platform/FileWriter.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -14,8 +14,8 @@ namespace {
 
 /// It outlives every scene, so that leaving one never waits for its files. Never destroyed: each way out waits for
 /// it first, and a thread that is still waiting for work at the exit does no harm.
-SaveWriter& Writer() {
-    static SaveWriter& writer = *new SaveWriter;
+platform::FileWriter& Writer() {
+    static platform::FileWriter& writer = *new platform::FileWriter;
     return writer;
 }
 
@@ -81,9 +81,14 @@ void SaveManager::Save() {
 
 void SaveManager::Save(ISaveable& saveable) {
     const std::string saveId = saveable.SaveId();
-    if (!saveables.Contains(saveable) || protectedIds.contains(saveId) || !saveable.ShouldSave()) return;
+    if (!saveables.Contains(saveable) || protectedIds.contains(saveId)) return;
+    // The object counts its last text as saved once it is handed over, so it may not ask for this one.
+    const bool lastWriteFailed = Writer().TakeFailure(GetSaveFilePath(saveId));
+    if (!lastWriteFailed && !saveable.ShouldSave()) return;
     try {
-        Write(saveable, Scramble(Utilities::ConvertToJsonString(saveable.Save())));
+        SharedText text = saveable.Save().ToSharedText();
+        if (settings.enableEncryption) text = Scramble(text.ToString());
+        Write(saveable, std::move(text), lastWriteFailed);
         saveable.OnSaved();
     } catch (const std::exception& failure) {
         Log::Error("An exception occured while saving {} ({})", saveId, TypeName(typeid(saveable)));
@@ -93,15 +98,23 @@ void SaveManager::Save(ISaveable& saveable) {
 
 void SaveManager::WaitForWrites() {
     Writer().Wait();
+    // A platform that has gone wrote its preferences as it went.
+    if (HasMachine()) Machine().preferences.WaitForWrites();
 }
 
-/// A failed write is tried again with the next save, even of the same text.
-void SaveManager::Write(const ISaveable& saveable, std::string text) {
+/// After a failed write, even the same text is written again.
+void SaveManager::Write(const ISaveable& saveable, SharedText text, bool lastWriteFailed) {
     const std::string saveId = saveable.SaveId();
     const std::string path = GetSaveFilePath(saveId);
-    if (!Writer().TakeFailure(path) && textsOnDisk[saveId] == text && HasSaveData(saveId)) return;
-    Writer().Write(path, text, fmt::format("{} ({})", saveId, TypeName(typeid(saveable))));
-    textsOnDisk[saveId] = std::move(text);
+    const auto onDisk = textsOnDisk.find(saveId);
+    const bool unchanged = !saveable.TracksChanges() && onDisk != textsOnDisk.end() && onDisk->second == text;
+    if (!lastWriteFailed && unchanged && HasSaveData(saveId)) return;
+    if (saveable.TracksChanges()) {
+        textsOnDisk.erase(saveId);
+    } else {
+        textsOnDisk[saveId] = text;
+    }
+    Writer().Write(path, std::move(text), fmt::format("{} ({})", saveId, TypeName(typeid(saveable))));
 }
 
 Json SaveManager::LoadSave(const std::string& saveId) {
@@ -110,8 +123,9 @@ Json SaveManager::LoadSave(const std::string& saveId) {
         auto text = Writer().Pending(path);
         if (!text) text = files::Read(path);
         if (!text) return {};
-        textsOnDisk[saveId] = *text;
-        return Parse(*text);
+        Json saveData = Parse(*text);
+        textsOnDisk[saveId] = std::move(*text);
+        return saveData;
     } catch (const platform::FileError& failure) {
         Protect(saveId, failure.what());
     } catch (const std::invalid_argument& failure) {

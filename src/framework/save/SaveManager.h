@@ -31,7 +31,11 @@ public:
     /// Only what is registered is ever written.
     template <class T>
     void Register(T& saveable) {
-        if (!saveables.Contains(saveable)) return saveables.Add(saveable);
+        if (!saveables.Contains(saveable)) {
+            // Never compared, so not kept.
+            if (saveable.TracksChanges()) textsOnDisk.erase(saveable.SaveId());
+            return saveables.Add(saveable);
+        }
         Log::Warning("[SaveManager] The ISaveable {} has already been registed", saveable.SaveId());
     }
     /// Writes the object's file one last time.
@@ -69,7 +73,7 @@ private:
 
     void SetNextSaveTime();
     Routine WakeForSaves();
-    void Write(const ISaveable& saveable, std::string text);
+    void Write(const ISaveable& saveable, SharedText text, bool lastWriteFailed);
     Json Parse(const std::string& text) const;
     std::string Scramble(std::string text) const;
     void SetAside(const std::string& saveId, std::string_view problem);
@@ -81,7 +85,7 @@ private:
     /// Unix seconds.
     double nextSaveTime = 0;
     /// Each file as it was last read, or handed to the writer.
-    std::map<std::string, std::string> textsOnDisk;
+    std::map<std::string, SharedText> textsOnDisk;
     /// Files that hold progress which could not be loaded.
     std::set<std::string> protectedIds;
 };

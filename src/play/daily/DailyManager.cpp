@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
+#include "framework/workers/Disposal.h"
 #include "platform/Json.h"
 #include "platform/Platform.h"
 #include "play/GameManager.h"
@@ -29,14 +30,24 @@ constexpr Chance CHANCES[] = {{1000, PuzzleGroupData::GROUP_TYPE_EASY},
                               {4999, PuzzleGroupData::GROUP_TYPE_MEDIUM},
                               {8999, PuzzleGroupData::GROUP_TYPE_HARD}};
 constexpr float MAX_DRAW = 10000;
+/// Each a few microseconds.
+constexpr std::size_t DAYS_FREED_AT_ONCE = 20;
 
 }  // namespace
 
 DailyManager::DailyManager(View view, std::vector<PuzzleGroupData> puzzleGroups)
     : view(std::move(view)), puzzleGroups(std::move(puzzleGroups)), groupData(DAILY_GROUP, DAILY_GROUP) {}
 
+DailyManager::~DailyManager() {
+    if (!allDayPuzzleDatas) return;
+    Disposal::FreeGradually([days = std::make_shared<DayPuzzles>(std::move(*allDayPuzzleDatas))] {
+        return days->FreeSome(DAYS_FREED_AT_ONCE) > 0;
+    });
+}
+
 void DailyManager::OnCreate() {
     SaveableManager::OnCreate();
+    Disposal::CreateInstance();
     view.preDayButton->onClick.Subscribe(*this, &DailyManager::preDayCall);
     view.nextDayButton->onClick.Subscribe(*this, &DailyManager::nextDayCall);
     DailyTaskManager::Instance()->OnDailyChallengeWanted.Subscribe(*this, &DailyManager::ShowDailyChallenge);

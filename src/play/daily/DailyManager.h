@@ -47,6 +47,8 @@ public:
     };
 
     DailyManager(View view, std::vector<PuzzleGroupData> puzzleGroups);
+    /// Years of days take a while to free, and are freed over the frames that follow.
+    ~DailyManager() override;
 
     // The days.
     /// The group that a draw from 0 to 10000 stands for.
@@ -96,6 +98,7 @@ public:
 
     std::string SaveId() const override { return "daily_manager"; }
     bool ShouldSave() const override;
+    bool TracksChanges() const override { return true; }
     Json Save() override;
     void OnSaved() override { needsWriting = false; }
 

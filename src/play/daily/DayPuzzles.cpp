@@ -20,7 +20,7 @@ DayPuzzles DayPuzzles::FromSave(const Json& savedDays) {
         if (!puzzle) continue;
         // Built now, so that the first autosave of a game does not have to build them all.
         Entry& entry = days.Put(saved["key"].AsString(), std::move(puzzle));
-        entry.text = entry.BuildText();
+        entry.text = std::make_shared<const std::string>(entry.BuildText());
         entry.mayChange = false;
     }
     return days;
@@ -49,29 +49,31 @@ DayPuzzles::Entry& DayPuzzles::Put(std::string key, std::shared_ptr<PuzzleData> 
     return entries[position->second] = {std::move(key), std::move(puzzle)};
 }
 
+std::size_t DayPuzzles::FreeSome(std::size_t count) {
+    positionOfKey.clear();
+    entries.erase(entries.end() - static_cast<std::ptrdiff_t>(std::min(count, entries.size())), entries.end());
+    return entries.size();
+}
+
 bool DayPuzzles::HasChanged() const {
-    return std::ranges::any_of(entries,
-                               [](const Entry& entry) { return entry.mayChange && entry.BuildText() != entry.text; });
+    return std::ranges::any_of(entries, [](const Entry& entry) {
+        return entry.mayChange && (!entry.text || entry.BuildText() != *entry.text);
+    });
 }
 
 Json DayPuzzles::Save() {
-    std::size_t length = 0;
+    std::vector<Json> saved;
+    saved.reserve(entries.size());
     for (Entry& entry : entries) {
         if (entry.mayChange) {
-            entry.text = entry.BuildText();
+            if (std::string text = entry.BuildText(); !entry.text || text != *entry.text) {
+                entry.text = std::make_shared<const std::string>(std::move(text));
+            }
             entry.mayChange = entry.puzzle.use_count() > 1;
         }
-        length += entry.text.size() + 1;
+        saved.emplace_back(Json::Verbatim{SharedText(entry.text)});
     }
-
-    std::string text = "[";
-    text.reserve(length + 2);
-    for (const Entry& entry : entries) {
-        if (&entry != &entries.front()) text += ',';
-        text += entry.text;
-    }
-    text += ']';
-    return Json::Verbatim{std::move(text)};
+    return saved;
 }
 
 std::string DayPuzzles::Entry::BuildText() const {

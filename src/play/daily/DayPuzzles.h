@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Date.h"
+#include "platform/SharedText.h"
 
 class Json;
 
@@ -15,8 +16,8 @@ class PuzzleData;
 
 /// The puzzle of every day that was ever played, in the order in which they were drawn.
 ///
-/// Years of days make a file of many megabytes, so each day keeps its finished save text. Only a puzzle that has been
-/// lent out can change, and only its text is ever built again.
+/// Years of days make a file of many megabytes, so each day keeps its finished save text, which each save shares
+/// rather than copies. Only a puzzle that has been lent out can change, and only its text is ever built again.
 class DayPuzzles {
 public:
     /// "2025-3-9".
@@ -30,6 +31,10 @@ public:
     std::shared_ptr<PuzzleData> Lend(Date day);
     void Add(Date day, std::shared_ptr<PuzzleData> puzzle);
 
+    /// Forgets up to `count` days, the last drawn first, and returns how many are left. For freeing the store a part at
+    /// a time: a store that has forgotten some is good for nothing else.
+    std::size_t FreeSome(std::size_t count);
+
     /// Whether `Save` would give something else than it last did.
     bool HasChanged() const;
     Json Save();
@@ -40,7 +45,7 @@ private:
 
         std::string key;
         std::shared_ptr<PuzzleData> puzzle;
-        std::string text{};
+        SharedText::Piece text{};
         bool mayChange = true;
     };
 

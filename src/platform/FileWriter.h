@@ -8,20 +8,26 @@
 #include <string>
 #include <thread>
 
-namespace Pellorin {
+#include "platform/SharedText.h"
+
+namespace platform {
 
 /// Replaces files whole on a thread of its own, so that no frame waits for the disk. A newer text for a file
 /// takes the place of one still waiting. A failure is logged and leaves the old file.
-class SaveWriter {
+class FileWriter {
 public:
-    SaveWriter();
-    /// Writes whatever is still waiting first.
-    ~SaveWriter();
-    SaveWriter(const SaveWriter&) = delete;
-    SaveWriter& operator=(const SaveWriter&) = delete;
+    /// Whether a file is on the disk itself before it replaces the old one, or may wait in the system's cache.
+    enum class Durability { Flushed, Cached };
 
-    /// `name` is what the log calls the file when writing it fails.
-    void Write(const std::string& path, std::string text, std::string name);
+    FileWriter();
+    /// Writes whatever is still waiting first.
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    /// `name` is what the log calls the file when writing it fails. The pieces of `text` are joined on the writer's
+    /// thread.
+    void Write(const std::string& path, SharedText text, std::string name, Durability durability = Durability::Flushed);
     /// Returns once each file handed over before the call is written or has failed.
     void Wait();
     /// The text that is waiting or being written for `path`: newer than the file.
@@ -32,12 +38,13 @@ public:
 
 private:
     struct Job {
-        std::string text;
+        SharedText text;
         std::string name;
+        Durability durability;
     };
 
     void Run();
-    const std::string* FindPending(const std::string& path) const;
+    const SharedText* FindPending(const std::string& path) const;
     void Replace(const std::string& path, const Job& job);
 
     std::mutex mutex;
@@ -51,4 +58,4 @@ private:
     std::thread thread;
 };
 
-}  // namespace Pellorin
+}  // namespace platform

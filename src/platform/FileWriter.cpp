@@ -1,4 +1,4 @@
-#include "framework/save/SaveWriter.h"
+#include "platform/FileWriter.h"
 
 #include <exception>
 #include <filesystem>
@@ -6,11 +6,11 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 
-namespace Pellorin {
+namespace platform {
 
-SaveWriter::SaveWriter() : thread(&SaveWriter::Run, this) {}
+FileWriter::FileWriter() : thread(&FileWriter::Run, this) {}
 
-SaveWriter::~SaveWriter() {
+FileWriter::~FileWriter() {
     {
         const std::scoped_lock lock(mutex);
         stopping = true;
@@ -19,41 +19,41 @@ SaveWriter::~SaveWriter() {
     thread.join();
 }
 
-void SaveWriter::Write(const std::string& path, std::string text, std::string name) {
+void FileWriter::Write(const std::string& path, SharedText text, std::string name, Durability durability) {
     {
         const std::scoped_lock lock(mutex);
-        jobs.insert_or_assign(path, Job{std::move(text), std::move(name)});
+        jobs.insert_or_assign(path, Job{std::move(text), std::move(name), durability});
     }
     jobAdded.notify_one();
 }
 
-void SaveWriter::Wait() {
+void FileWriter::Wait() {
     std::unique_lock lock(mutex);
     idle.wait(lock, [this] { return jobs.empty() && !current; });
 }
 
-std::optional<std::string> SaveWriter::Pending(const std::string& path) {
+std::optional<std::string> FileWriter::Pending(const std::string& path) {
     const std::scoped_lock lock(mutex);
-    const std::string* text = FindPending(path);
-    return text ? std::optional(*text) : std::nullopt;
+    const SharedText* text = FindPending(path);
+    return text ? std::optional(text->ToString()) : std::nullopt;
 }
 
-bool SaveWriter::IsPending(const std::string& path) {
+bool FileWriter::IsPending(const std::string& path) {
     const std::scoped_lock lock(mutex);
     return FindPending(path) != nullptr;
 }
 
-const std::string* SaveWriter::FindPending(const std::string& path) const {
+const SharedText* FileWriter::FindPending(const std::string& path) const {
     if (const auto job = jobs.find(path); job != jobs.end()) return &job->second.text;
     return current && current->first == path ? &current->second.text : nullptr;
 }
 
-bool SaveWriter::TakeFailure(const std::string& path) {
+bool FileWriter::TakeFailure(const std::string& path) {
     const std::scoped_lock lock(mutex);
     return failures.erase(path) > 0;
 }
 
-void SaveWriter::Run() {
+void FileWriter::Run() {
     std::unique_lock lock(mutex);
     while (true) {
         jobAdded.wait(lock, [this] { return stopping || !jobs.empty(); });
@@ -68,11 +68,15 @@ void SaveWriter::Run() {
     }
 }
 
-void SaveWriter::Replace(const std::string& path, const Job& job) {
+void FileWriter::Replace(const std::string& path, const Job& job) {
     bool failed = false;
     try {
-        platform::files::CreateFolder(std::filesystem::path(path).parent_path().string());
-        platform::files::WriteAtomically(path, job.text);
+        files::CreateFolder(std::filesystem::path(path).parent_path().string());
+        if (job.durability == Durability::Flushed) {
+            files::WriteAtomically(path, job.text.ToString());
+        } else {
+            files::WriteAtomicallyUnflushed(path, job.text.ToString());
+        }
     } catch (const std::exception& failure) {
         failed = true;
         Log::Error("An exception occured while saving {} to {}", job.name, path);
@@ -86,4 +90,4 @@ void SaveWriter::Replace(const std::string& path, const Job& job) {
     }
 }
 
-}  // namespace Pellorin
+}  // namespace platform
