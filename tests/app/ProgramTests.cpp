@@ -150,14 +150,18 @@ TEST_F(ProgramTest, DriveAnswersBeforeItsInputEnds) {
 }
 
 /// Kills the headless game at random moments while it saves over and over, each move followed by a trip to the
-/// background. Whatever the moment, every file is whole, and the next start finds nothing wrong.
+/// background. Whatever the moment, every file is whole, and the next start finds nothing wrong. Each run starts from
+/// the same files, since the notes mode that its moves switch on may have been saved or not.
 TEST_F(ProgramTest, AKillWhileSavingLeavesEveryFileWhole) {
     constexpr int KILLS = 6;
     Playing::LaunchPastFirstRun(*this);
     Playing::StartGame(*this, "easy");
     Quit();
+    const TempFolder before;
+    fs::copy(folder.Path(), before.Path(), fs::copy_options::recursive);
     std::string moves = "wait 2\npress continue\nwait 3\npress notes\n";
-    for (int note = 0; note < 10 * 81; ++note) {
+    // Longer than the latest kill, however quick the saving.
+    for (int note = 0; note < 20 * 81; ++note) {
         moves +=
             fmt::format("press cell_{}_{}\npress digit_{}\nbackground\n", note / 9 % 9, note % 9, 1 + note / 81 % 9);
     }
@@ -165,6 +169,8 @@ TEST_F(ProgramTest, AKillWhileSavingLeavesEveryFileWhole) {
     for (int kill = 0; kill < KILLS; ++kill) {
         const double seconds = std::uniform_real_distribution<double>(1, 5)(random);
         SCOPED_TRACE(fmt::format("killed after {:.2f} s", seconds));
+        fs::remove_all(folder.Path());
+        fs::copy(before.Path(), folder.Path(), fs::copy_options::recursive);
         const Outcome outcome = Shell(
             fmt::format("sudoku-drive --data-dir '{}' <input & game=$!; sleep {:.2f}; kill -KILL $game; wait $game",
                         folder.Path(), seconds),
