@@ -16,6 +16,7 @@
 #include "engine/ui/Pointer.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/screen/ScreenManager.h"
+#include "framework/workers/WorkerBehaviour.h"
 #include "platform/Errors.h"
 #include "services/standins/StandIns.h"
 
@@ -118,6 +119,8 @@ void HeadlessApp::RunFrames(long count) {
     for (; count > 0 && app; --count) {
         Engine& engine = app->GetEngine();
         engine.GetCanvas().DeferPainting(!onFrame && count % FRAMES_PER_PAINTING != 1);
+        // No game time passes while a background job runs.
+        Pellorin::WorkerBehaviour::AwaitEveryWorker();
         clock.Advance(FRAME_SECONDS);
         const auto start = std::chrono::steady_clock::now();
         engine.Frame(FRAME_SECONDS);

@@ -1,6 +1,8 @@
 #include "framework/save/SaveManager.h"
 
 #include "framework/Utilities.h"
+#include "framework/workers/Worker.h"
+#include "framework/workers/WorkerBehaviour.h"
 #include "platform/Errors.h"
 #include "platform/FileWriter.h"
 #include "platform/Files.h"
@@ -18,6 +20,47 @@ platform::FileWriter& Writer() {
     static platform::FileWriter& writer = *new platform::FileWriter;
     return writer;
 }
+
+std::string Scrambled(const SaveManager::Settings& settings, std::string text) {
+    if (!settings.enableEncryption) return text;
+    return Utilities::EncryptDecrypt(text, settings.key);
+}
+
+/// Throws std::invalid_argument.
+Json Parsed(const SaveManager::Settings& settings, const std::string& text) {
+    std::string problem;
+    auto root = Json::Parse(Scrambled(settings, text), &problem);
+    if (!root) throw std::invalid_argument(problem);
+    if (!root->IsObject()) throw std::invalid_argument("it does not hold an object");
+    return std::move(*root);
+}
+
+/// Parses a file's text and prepares it. A damaged one leaves the reason.
+class FileParser final : public Worker {
+public:
+    FileParser(SaveManager::Settings settings, std::string text, SaveManager::Preparer prepare)
+        : settings(settings), text(std::move(text)), prepare(std::move(prepare)) {}
+    ~FileParser() override { StopAndWait(); }
+
+    Json saveData;
+    std::string problem;
+
+private:
+    void Begin() override {
+        try {
+            saveData = Parsed(settings, std::exchange(text, {}));
+            prepare(saveData);
+        } catch (const std::exception& failure) {
+            problem = failure.what();
+            saveData = Json();
+        }
+    }
+    void DoWork() override { Stop(); }
+
+    SaveManager::Settings settings;
+    std::string text;
+    SaveManager::Preparer prepare;
+};
 
 }  // namespace
 
@@ -147,17 +190,40 @@ void SaveManager::LoadWith(const std::string& saveId, const Loader& load) {
     load(false, Json());
 }
 
+void SaveManager::LoadOnWorker(const std::string& saveId, Preparer prepare, Loader load) {
+    std::optional<std::string> text;
+    try {
+        const std::string path = GetSaveFilePath(saveId);
+        text = Writer().Pending(path);
+        if (!text) text = files::Read(path);
+    } catch (const platform::FileError& failure) {
+        Protect(saveId, failure.what());
+    }
+    if (!text) return load(false, Json());
+    const auto parser = std::make_shared<FileParser>(settings, std::move(*text), std::move(prepare));
+    WorkerBehaviour::StartWorker(parser, [saveId, load = std::move(load)](Worker& done) {
+        auto& parsed = static_cast<FileParser&>(done);
+        SaveManager* saves = Instance();
+        if (parsed.problem.empty()) {
+            try {
+                return load(true, parsed.saveData);
+            } catch (const platform::FatalError&) {
+                throw;
+            } catch (const std::exception& failure) {
+                parsed.problem = failure.what();
+            }
+        }
+        if (saves) saves->SetAside(saveId, parsed.problem);
+        load(false, Json());
+    });
+}
+
 Json SaveManager::Parse(const std::string& text) const {
-    std::string problem;
-    auto root = Json::Parse(Scramble(text), &problem);
-    if (!root) throw std::invalid_argument(problem);
-    if (!root->IsObject()) throw std::invalid_argument("it does not hold an object");
-    return std::move(*root);
+    return Parsed(settings, text);
 }
 
 std::string SaveManager::Scramble(std::string text) const {
-    if (!settings.enableEncryption) return text;
-    return Utilities::EncryptDecrypt(text, settings.key);
+    return Scrambled(settings, std::move(text));
 }
 
 void SaveManager::SetAside(const std::string& saveId, std::string_view problem) {

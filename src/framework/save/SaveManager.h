@@ -24,6 +24,9 @@ public:
         int key = 0;
     };
     using Loader = std::function<void(bool exists, const Json& saveData)>;
+    /// Takes apart a parsed file on a worker's thread: it may touch only what it is given, and may empty what it has
+    /// taken. It throws for a damaged file.
+    using Preparer = std::function<void(Json& saveData)>;
 
     SaveManager() = default;
     explicit SaveManager(Settings settings);
@@ -53,6 +56,10 @@ public:
     /// Hands the file to `load`. If that throws, the file counts as damaged and `load` is called again without it.
     void LoadWith(const std::string& saveId, const Loader& load);
 
+    /// The same for a file that can hold years of play: it is read here, then parsed and prepared on a thread of its
+    /// own, and handed to `load` in a later frame, unless the scene has gone by then. Its text is not kept to compare
+    /// saves with, so it suits an object that tracks its own changes.
+    void LoadOnWorker(const std::string& saveId, Preparer prepare, Loader load);
     bool HasSaveData(const std::string& saveId) const;
     void DeleteSave(ISaveable& saveable);
     void DeleteSaveFile(const std::string& saveId);

@@ -1,12 +1,23 @@
 #include "framework/workers/WorkerBehaviour.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "framework/workers/Worker.h"
 
 namespace Pellorin {
+namespace {
+
+/// Those started, until they are seen to have finished.
+struct Watched {
+    std::vector<std::weak_ptr<Worker>> workers;
+};
+
+}  // namespace
 
 WorkerBehaviour::~WorkerBehaviour() {
     if (worker) worker->StopAndWait();
@@ -21,7 +32,18 @@ void WorkerBehaviour::Run(std::shared_ptr<Worker> newWorker, FinishedCallback ne
     if (worker) worker->StopAndWait();
     worker = std::move(newWorker);
     finishedCallback = std::move(newFinishedCallback);
+    RunWide<Watched>().workers.push_back(worker);
     worker->StartWorker();
+}
+
+void WorkerBehaviour::AwaitEveryWorker() {
+    constexpr auto POLL_PERIOD = std::chrono::microseconds(200);
+    for (const std::weak_ptr<Worker>& watched : std::exchange(RunWide<Watched>().workers, {})) {
+        while (const auto worker = watched.lock()) {
+            if (worker->Stopped()) break;
+            std::this_thread::sleep_for(POLL_PERIOD);
+        }
+    }
 }
 
 void WorkerBehaviour::OnUpdate() {

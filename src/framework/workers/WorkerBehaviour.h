@@ -20,6 +20,9 @@ public:
     // Starts the worker, with a watcher on a new node of the scene.
     static void StartWorker(std::shared_ptr<Worker> worker, FinishedCallback finishedCallback);
     void Run(std::shared_ptr<Worker> newWorker, FinishedCallback newFinishedCallback);
+    /// Returns once every watched worker has finished, for a host on a manual clock, in which a background job then
+    /// takes no game time.
+    static void AwaitEveryWorker();
 
 private:
     void OnUpdate() override;

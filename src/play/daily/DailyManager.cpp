@@ -54,12 +54,31 @@ void DailyManager::OnCreate() {
 }
 
 void DailyManager::OnFirstFrame() {
-    Invoke(LOAD_DELAY, [this] {
-        InitSave();
+    Invoke(LOAD_DELAY, [this] { LoadFile(); });
+}
+
+/// The days are rebuilt on a worker's thread with the parsing, and only handed over here.
+void DailyManager::LoadFile() {
+    const auto loaded = [this](bool exists, const Json& saveData) {
+        LoadSaveData(exists, saveData);
+        if (SaveManager* saves = SaveManager::Instance()) saves->Register(*this);
         // A calendar that was opened in the meantime shows an empty month.
         if (currentDayNum) SetupMonthDayNum();
         InitCompletedAction.Raise();
-    });
+    };
+    SaveManager* saves = SaveManager::Instance();
+    if (!saves) return loaded(false, Json());
+    auto days = std::make_shared<std::optional<DayPuzzles>>();
+    saves->LoadOnWorker(
+        SaveId(),
+        [days](Json& saveData) {
+            *days = DayPuzzles::FromSave(saveData[DAYS_KEY]);
+            saveData.Set(DAYS_KEY, Json());
+        },
+        [this, days, loaded](bool exists, const Json& saveData) {
+            preparedDays = std::exchange(*days, std::nullopt);
+            loaded(exists, saveData);
+        });
 }
 
 const char* DailyManager::GroupIdOfDraw(int draw) {
@@ -149,7 +168,8 @@ Json DailyManager::Save() {
 }
 
 void DailyManager::LoadSaveData(bool exists, const Json& saveData) {
-    allDayPuzzleDatas = DayPuzzles::FromSave(saveData[DAYS_KEY]);
+    allDayPuzzleDatas = preparedDays ? std::move(*preparedDays) : DayPuzzles::FromSave(saveData[DAYS_KEY]);
+    preparedDays.reset();
     if (saveData.Has(GROUP_KEY)) groupData.Load(saveData[GROUP_KEY]);
     savedGroupText = groupData.Save().ToString();
     needsWriting = !exists;

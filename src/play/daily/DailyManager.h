@@ -19,8 +19,8 @@ namespace Pellorin::Sudoku {
 
 /// One puzzle for each day since 2021: draws and keeps them, and drives the calendar that they are played from.
 ///
-/// Its file can be large, so it is read a moment after the start. Until then no day counts as played, none can be
-/// started, and nothing is written.
+/// Its file can be large, so it is read a moment after the start, and parsed on a worker's thread. Until then no day
+/// counts as played, none can be started, and nothing is written.
 class DailyManager final : public SaveableManager<DailyManager> {
 public:
     static constexpr char SCREEN_ID[] = "daily";
@@ -108,6 +108,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void LoadFile();
     void LoadSaveData(bool exists, const Json& saveData) override;
 
     std::shared_ptr<const PuzzleData> PuzzleOf(Date day) const;
@@ -131,6 +132,8 @@ private:
     /// Never saved, so each run begins with all of their puzzles unplayed.
     std::vector<PuzzleGroupData> puzzleGroups;
     std::optional<DayPuzzles> allDayPuzzleDatas;
+    /// Those that a worker rebuilt from the file, for the load to take.
+    std::optional<DayPuzzles> preparedDays;
     PuzzleGroupData groupData;
     std::shared_ptr<PuzzleData> activePuzzleData;
 
