@@ -95,6 +95,28 @@ void GoToBricksWithDays(benchmark::State& state) {
 }
 BENCHMARK(GoToBricksWithDays)->Arg(EVERY_DAY_SINCE_2021)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// The longest frame of coming back from the bricks scene, which builds the home scene and loads the daily file again.
+void ComeBackHomeWithDays(benchmark::State& state) {
+    AppDriver app;
+    LaunchWithDays(app, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Engine::Current().LoadScene("Game");
+        app.Wait(2);
+        double longest = 0;
+        app.Headless().onFrame = [&longest](double milliseconds) { longest = std::max(longest, milliseconds); };
+        Engine::Current().LoadScene("Main");
+        app.Wait(2);
+        app.Headless().onFrame = nullptr;
+        state.SetIterationTime(longest / 1000);
+    }
+}
+BENCHMARK(ComeBackHomeWithDays)
+    ->Arg(A_YEAR)
+    ->Arg(EVERY_DAY_SINCE_2021)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 /// What the daily manager does with its file when it loads it: read it, parse it and rebuild every day.
 void LoadDailyFile(benchmark::State& state) {
     AppDriver app;
