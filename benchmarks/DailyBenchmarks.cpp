@@ -76,6 +76,16 @@ BENCHMARK_CAPTURE(AutosaveWithDays, daily_game, true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+/// Goes to the scene, and gives the longest frame of that and of the two seconds after, in seconds.
+double LongestFrameOfGoingTo(AppDriver& app, const char* scene) {
+    double longest = 0;
+    app.Headless().onFrame = [&longest](double milliseconds) { longest = std::max(longest, milliseconds); };
+    Engine::Current().LoadScene(scene);
+    app.Wait(2);
+    app.Headless().onFrame = nullptr;
+    return longest / 1000;
+}
+
 /// The longest frame of leaving a daily game for the bricks scene, which saves what the home scene leaves behind.
 void GoToBricksWithDays(benchmark::State& state) {
     AppDriver app;
@@ -83,12 +93,7 @@ void GoToBricksWithDays(benchmark::State& state) {
     for (auto _ : state) {
         PlayToday(app);
         Puzzle().elapsedTime += 1;
-        double longest = 0;
-        app.Headless().onFrame = [&longest](double milliseconds) { longest = std::max(longest, milliseconds); };
-        Engine::Current().LoadScene("Game");
-        app.Wait(2);
-        app.Headless().onFrame = nullptr;
-        state.SetIterationTime(longest / 1000);
+        state.SetIterationTime(LongestFrameOfGoingTo(app, "Game"));
         Engine::Current().LoadScene("Main");
         app.Wait(2);
     }
@@ -102,12 +107,7 @@ void ComeBackHomeWithDays(benchmark::State& state) {
     for (auto _ : state) {
         Engine::Current().LoadScene("Game");
         app.Wait(2);
-        double longest = 0;
-        app.Headless().onFrame = [&longest](double milliseconds) { longest = std::max(longest, milliseconds); };
-        Engine::Current().LoadScene("Main");
-        app.Wait(2);
-        app.Headless().onFrame = nullptr;
-        state.SetIterationTime(longest / 1000);
+        state.SetIterationTime(LongestFrameOfGoingTo(app, "Main"));
     }
 }
 BENCHMARK(ComeBackHomeWithDays)
