@@ -131,7 +131,7 @@ protected:
             add(painter.BeginFrame());
             std::vector<const DrawItem*> all;
             for (const DrawItem& item : items) all.push_back(&item);
-            for (const PixelRect area : areas) painter.Prepare(area, all);
+            painter.Prepare(all);
             add(painter.AwaitPrepared());
             for (const PixelRect area : areas) Repaint(painter, frame, area, items);
             areas.clear();

@@ -42,6 +42,8 @@ struct Renderer::Parts {
     std::chrono::microseconds pictureWait{};
     std::chrono::steady_clock::time_point frameStart;
     std::vector<const DrawItem*> preparedTexts;
+    int pictureThreads = 0;
+    bool picturesRequested = false;
     render::ArtLibrary art;
     render::Fonts fonts;
     render::ShapePainter shapes;
@@ -66,27 +68,33 @@ void Renderer::SetLanguage(const std::string& tag) {
 
 void Renderer::SetPictureThreads(int threads, std::chrono::microseconds wait) {
     parts->pictures.SetWorkers(parts->artFolder, threads);
+    parts->pictureThreads = threads;
     parts->pictureWait = wait;
 }
 
 std::vector<platform::PixelRect> Renderer::BeginFrame() {
     parts->frameStart = std::chrono::steady_clock::now();
     parts->preparedTexts.clear();
+    parts->picturesRequested = false;
     return parts->pictures.BeginFrame();
 }
 
-void Renderer::Prepare(platform::PixelRect area, std::span<const DrawItem* const> items) {
+void Renderer::Prepare(std::span<const DrawItem* const> items) {
+    if (parts->pictureThreads == 0) return;
     for (const DrawItem* item : items) {
-        if (!CanShow(*item) || !Bounds(*item).Overlaps(area)) continue;
-        if (const auto* picture = std::get_if<Picture>(&item->content)) parts->pictures.Prepare(*item, *picture);
-        if (std::holds_alternative<Label>(item->content)) parts->preparedTexts.push_back(item);
+        if (!CanShow(*item)) continue;
+        if (const auto* picture = std::get_if<Picture>(&item->content)) {
+            parts->picturesRequested |= parts->pictures.Prepare(*item, *picture);
+        } else if (std::holds_alternative<Label>(item->content)) {
+            parts->preparedTexts.push_back(item);
+        }
     }
 }
 
 std::vector<platform::PixelRect> Renderer::AwaitPrepared() {
-    // The texts while the picture threads work.
+    // The texts while the picture threads work, if they have anything to do.
     for (const DrawItem* item : std::exchange(parts->preparedTexts, {})) {
-        parts->texts.Prepare(*item, std::get<Label>(item->content));
+        if (parts->picturesRequested) parts->texts.Prepare(*item, std::get<Label>(item->content));
     }
     std::vector<platform::PixelRect> repaint;
     parts->pictures.AwaitPrepared(parts->frameStart + parts->pictureWait, repaint);

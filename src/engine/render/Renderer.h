@@ -33,10 +33,10 @@ public:
     void SetPictureThreads(int threads, std::chrono::microseconds wait = PICTURE_WAIT);
     /// Starts a frame's painting, and gives the areas whose pictures have become ready since the frame before.
     std::vector<platform::PixelRect> BeginFrame();
-    /// Starts on the pictures that painting `area` with the items will need, and notes its texts.
-    void Prepare(platform::PixelRect area, std::span<const DrawItem* const> items);
-    /// Rasterises the noted texts, then waits for the prepared pictures as long as a frame may, and gives the areas
-    /// that were painted without a picture that is now ready.
+    /// Starts on the new pictures of items that a frame is about to paint, and notes their texts.
+    void Prepare(std::span<const DrawItem* const> items);
+    /// Rasterises the noted texts if any picture is on its way, then waits for the pictures as long as a frame may,
+    /// and gives the areas that were painted without a picture that is now ready.
     std::vector<platform::PixelRect> AwaitPrepared();
     /// Whether pictures are being rasterised whose areas will need painting again.
     bool IsWaiting() const;

@@ -77,7 +77,7 @@ void Canvas::PaintDamage() {
         for (const platform::PixelRect area : areas) {
             if (const platform::PixelRect shown = area.Intersection(screen); !shown.IsEmpty()) painted.push_back(shown);
         }
-        for (std::size_t index = first; index < painted.size(); ++index) renderer.Prepare(painted[index], list(index));
+        for (std::size_t index = first; index < painted.size(); ++index) renderer.Prepare(list(index));
     };
 
     const std::size_t first = painted.size();

@@ -142,10 +142,12 @@ std::vector<PixelRect> PicturePainter::BeginFrame() {
     return repaint;
 }
 
-void PicturePainter::Prepare(const DrawItem& item, const Picture& picture) {
-    if (!workers) return;
+bool PicturePainter::Prepare(const DrawItem& item, const Picture& picture) {
+    if (!workers || !picture.sprite || item.rect.size.x <= 0 || item.rect.size.y <= 0) return false;
     const Layout layout = LayOut(item);
-    if (!cache.Find(KeyOf(item, picture, &layout).Bytes())) Request(item, picture, layout);
+    if (cache.Find(KeyOf(item, picture, &layout).Bytes())) return false;
+    Request(item, picture, layout);
+    return true;
 }
 
 void PicturePainter::AwaitPrepared(std::chrono::steady_clock::time_point deadline, std::vector<PixelRect>& repaint) {

@@ -29,8 +29,8 @@ public:
 
     /// Starts a frame, and gives the areas whose pictures have become ready since the frame before.
     std::vector<PixelRect> BeginFrame();
-    /// Has the workers start on a picture that this frame will paint.
-    void Prepare(const DrawItem& item, const Picture& picture);
+    /// Has the workers start on a picture that this frame will paint. Whether it was new.
+    bool Prepare(const DrawItem& item, const Picture& picture);
     /// Waits until the prepared pictures are ready, or until `deadline`. The areas that earlier frames painted
     /// without the pictures that are now ready are added to `repaint`.
     void AwaitPrepared(std::chrono::steady_clock::time_point deadline, std::vector<PixelRect>& repaint);
