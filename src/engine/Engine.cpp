@@ -91,6 +91,7 @@ void Engine::LoadPendingScene() {
 }
 
 void Engine::Frame(float seconds) {
+    GetRenderer().StartFrame();
     time.Advance(seconds);
     LoadPendingScene();
     scheduler->RunFirstFrames();

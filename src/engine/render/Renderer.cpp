@@ -40,7 +40,6 @@ struct Renderer::Parts {
 
     std::string artFolder;
     std::chrono::microseconds pictureWait{};
-    std::chrono::steady_clock::time_point frameStart;
     std::vector<const DrawItem*> preparedTexts;
     int pictureThreads = 0;
     bool picturesRequested = false;
@@ -73,7 +72,6 @@ void Renderer::SetPictureThreads(int threads, std::chrono::microseconds wait) {
 }
 
 std::vector<platform::PixelRect> Renderer::BeginFrame() {
-    parts->frameStart = std::chrono::steady_clock::now();
     parts->preparedTexts.clear();
     parts->picturesRequested = false;
     return parts->pictures.BeginFrame();
@@ -97,7 +95,7 @@ std::vector<platform::PixelRect> Renderer::AwaitPrepared() {
         if (parts->picturesRequested) parts->texts.Prepare(*item, std::get<Label>(item->content));
     }
     std::vector<platform::PixelRect> repaint;
-    parts->pictures.AwaitPrepared(parts->frameStart + parts->pictureWait, repaint);
+    parts->pictures.AwaitPrepared(frameStart + parts->pictureWait, repaint);
     return repaint;
 }
 

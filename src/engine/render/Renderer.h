@@ -25,12 +25,14 @@ public:
     void SetLanguage(const std::string& tag);
 
     /// How long a frame waits for the new pictures that it shows, unless told otherwise.
-    static constexpr std::chrono::microseconds PICTURE_WAIT{5000};
+    static constexpr std::chrono::microseconds PICTURE_WAIT{6000};
 
-    /// Rasterises new pictures on this many threads of their own, so that a frame waits for them for `wait` at most:
-    /// what is not ready by then shows in a later frame. With none, as at first, each picture is rasterised when it
-    /// is first painted.
+    /// Rasterises new pictures on this many threads of their own, so that a frame waits for them only until `wait`
+    /// after it began: what is not ready by then shows in a later frame. With none, as at first, each picture is
+    /// rasterised when it is first painted.
     void SetPictureThreads(int threads, std::chrono::microseconds wait = PICTURE_WAIT);
+    /// A frame has begun, whose painting comes later.
+    void StartFrame() { frameStart = std::chrono::steady_clock::now(); }
     /// Starts a frame's painting, and gives the areas whose pictures have become ready since the frame before.
     std::vector<platform::PixelRect> BeginFrame();
     /// Starts on the new pictures of items that a frame is about to paint, and notes their texts.
@@ -68,6 +70,7 @@ public:
 private:
     struct Parts;
     std::unique_ptr<Parts> parts;
+    std::chrono::steady_clock::time_point frameStart;
 };
 
 }  // namespace engine
