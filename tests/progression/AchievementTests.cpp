@@ -29,6 +29,10 @@ protected:
         for (int event = 0; event < times; ++event) Manager().CompleteAchievement(type);
     }
 
+    static bool TabShowsDot() {
+        return Engine::Current().SceneRoot().Find("tab_achievement")->Find("red_dot")->ActiveInHierarchy();
+    }
+
     void OpenBoard() {
         PopupManager::Instance()->CloseAllPopup();
         ScreenManager::Instance()->Show("achievement");
@@ -168,9 +172,11 @@ TEST_F(AchievementTest, TheRedDotLastsUntilEveryNewMedalWasOpened) {
     EXPECT_TRUE(IsTappable("share_medal"));
     Back();
     EXPECT_TRUE(Manager().NewAchie);
+    EXPECT_TRUE(TabShowsDot());
     Tap("medal_2_1");
     Back();
     EXPECT_FALSE(Manager().NewAchie);
+    EXPECT_FALSE(TabShowsDot()) << "without waiting for another screen";
 }
 
 TEST_F(AchievementTest, ALongTextIsCutBetweenCharactersToFit) {

@@ -129,6 +129,11 @@ bool AchievementManager::HasNewAchievement() const {
     });
 }
 
+void AchievementManager::RefreshNewAchie() {
+    NewAchie = HasNewAchievement();
+    OnNewAchieRefreshed.Raise();
+}
+
 void AchievementManager::SetupData() {
     view.achievementNum->SetText("0");
     view.scrollViewContainer->SetActive(true).DestroyChildren();
