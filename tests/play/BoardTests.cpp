@@ -143,6 +143,18 @@ TEST_F(BoardTest, AutoNotesLeaveTheCandidatesOrWithoutNoteRemovalEveryDigit) {
     EXPECT_EQ(CurrencyManager::Instance()->GetAmount(CurrencyManager::AUTO_NOTES), 0);
 }
 
+TEST_F(BoardTest, AutoNotesRuleOutAHintedDigitInItsUnits) {
+    Play({{0, 0}, {0, 3}, {1, 0}, {1, 3}});
+    Game().SetGameSetting(GameSetting::SMART_REMINDER, false);
+    TapCell(*this, {0, 0});
+    Tap("hint");
+    ASSERT_EQ(Puzzle().GetCellType(0, 0), CellType::Hint);
+    Tap("auto_notes");
+    EXPECT_THAT(Puzzle().GetNotes(0, 3), ElementsAre(4)) << "its row";
+    EXPECT_THAT(Puzzle().GetNotes(1, 0), ElementsAre(4)) << "its column and box";
+    EXPECT_THAT(Puzzle().GetNotes(1, 3), ElementsAre(1, 4)) << "no unit of the hint";
+}
+
 TEST_F(BoardTest, AKeyIsGoneWhileItsDigitIsUsedUpRightlyOrWrongly) {
     Play();
     EXPECT_FALSE(IsTappable("digit_1"));

@@ -26,7 +26,7 @@ protected:
 
         std::set<AchievementType> advanced;
         for (const AchievementData& achievement : achievements) {
-            if (achievement.GetCurProgress() > 0) advanced.insert(achievement.completeDatas[0].conditionType);
+            if (achievement.progress > 0) advanced.insert(achievement.completeDatas[0].conditionType);
         }
         return advanced;
     }

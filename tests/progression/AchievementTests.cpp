@@ -8,7 +8,9 @@
 #include "progression/achievements/AchievementManager.h"
 #include "progression/achievements/AchievementTexts.h"
 #include "progression/achievements/TextExtension.h"
+#include "progression/level/LevelManager.h"
 #include "progression/tasks/DailyTaskData.h"
+#include "puzzle/PuzzleData.h"
 #include "support/AppTest.h"
 
 namespace {
@@ -27,6 +29,10 @@ protected:
 
     static void Count(AchievementType type, int times = 1) {
         for (int event = 0; event < times; ++event) Manager().CompleteAchievement(type);
+    }
+
+    static bool TabShowsDot() {
+        return Engine::Current().SceneRoot().Find("tab_achievement")->Find("red_dot")->ActiveInHierarchy();
     }
 
     void OpenBoard() {
@@ -78,6 +84,34 @@ TEST_F(AchievementTest, AMixedLadderCountsOnlyItsCurrentStep) {
 
     Count(SolvedRow);
     EXPECT_EQ(Manager().GetAlmostDoneAchievement(), &Named("Master")) << "the later of the two under way";
+}
+
+TEST_F(AchievementTest, EachLevelMedalIsEarnedOnReachingTheLevelItNames) {
+    Launch();
+    AchievementData& medal = Named("Sudoku Velmora");
+    EXPECT_EQ(medal.CurDesc(), "Upgrade to Lv.5.(1/5)");
+    EXPECT_EQ(Manager().GetAlmostDoneAchievement(), nullptr) << "not under way before the first level-up";
+
+    LevelManager& level = *LevelManager::Instance();
+    PuzzleData win;
+    win.groupId = "expert";
+    while (medal.HasCurrentStep() && level.curLevel < std::ssize(level.levelExps)) {
+        level.CompleteRecord(win);
+        if (!level.IsNewLevel()) continue;
+        level.LevelUp();
+        const auto named = [&](const AchievementData::CompleteData& step) {
+            return step.completeCondition <= level.curLevel;
+        };
+        EXPECT_EQ(medal.curIndex, std::ranges::count_if(medal.completeDatas, named)) << "at Lv." << level.curLevel;
+        if (level.curLevel == 7) {
+            EXPECT_EQ(medal.CurDesc(), "Upgrade to Lv.10.(7/10)");
+            OpenBoard();
+            Node& current = *Engine::Current().SceneRoot().Find("medal_13_1");
+            EXPECT_EQ(current.Find("medal_progress")->Get<Text>()->GetText(), "7/10");
+        }
+    }
+    EXPECT_FALSE(medal.HasCurrentStep());
+    EXPECT_EQ(level.curLevel, 50);
 }
 
 TEST_F(AchievementTest, PlayingCountsOnceACalendarDay) {
@@ -168,9 +202,11 @@ TEST_F(AchievementTest, TheRedDotLastsUntilEveryNewMedalWasOpened) {
     EXPECT_TRUE(IsTappable("share_medal"));
     Back();
     EXPECT_TRUE(Manager().NewAchie);
+    EXPECT_TRUE(TabShowsDot());
     Tap("medal_2_1");
     Back();
     EXPECT_FALSE(Manager().NewAchie);
+    EXPECT_FALSE(TabShowsDot()) << "without waiting for another screen";
 }
 
 TEST_F(AchievementTest, ALongTextIsCutBetweenCharactersToFit) {

@@ -27,6 +27,7 @@ void BottomBar::OnFirstFrame() {
     TapButtonAction(HOME_TAB);
     RefreshRedPoint();
     ScreenManager::Instance()->OnSwitchingScreens.Subscribe(*this, &BottomBar::OnSwitchingScreens);
+    AchievementManager::Instance()->OnNewAchieRefreshed.Subscribe(*this, &BottomBar::RefreshRedPoint);
 }
 
 void BottomBar::TapButtonAction(int index) {

@@ -34,6 +34,11 @@ bool CanHint(CellType type) {
     return type == CellType::Blank || type == CellType::Incorrect;
 }
 
+/// A hint holds the solution's digit, as a given and a right digit do.
+bool HoldsItsSolution(CellType type) {
+    return type == CellType::Clue || type == CellType::Placed || type == CellType::Hint;
+}
+
 }  // namespace
 
 /// A solved board takes nothing while its wave runs, so that it is still solved when the win is counted.
@@ -194,8 +199,7 @@ void PuzzleBoard::NoteEveryCandidate() {
         for (int digit = 1; digit <= puzzle.boardSize; ++digit) puzzle.AddNote(place.row, place.col, digit);
     }
     for (const CellPosition place : places) {
-        const bool rulesOut = TypeAt(place) == CellType::Clue || TypeAt(place) == CellType::Placed;
-        if (rulesOut) RemoveNotesForPlacedNumber(place, puzzle.GetNumber(place.row, place.col));
+        if (HoldsItsSolution(TypeAt(place))) RemoveNotesForPlacedNumber(place, puzzle.GetNumber(place.row, place.col));
     }
     for (const CellPosition place : places) ResetCell(place);
 }

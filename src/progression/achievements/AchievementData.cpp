@@ -18,6 +18,8 @@ using CompleteData = AchievementData::CompleteData;
 constexpr double MILLISECONDS_PER_DAY = 86'400'000;
 /// Days from 1970 to the end of the year 9999.
 constexpr double LAST_DAY = 2'932'896;
+/// The player's level before any level-up.
+constexpr int FIRST_LEVEL = 1;
 
 int SaturatingSum(int first, int second) {
     return static_cast<int>(std::min<std::int64_t>(std::int64_t{first} + second, std::numeric_limits<int>::max()));
@@ -116,12 +118,23 @@ void AchievementData::AddOneProgress(int index) {
 }
 
 int AchievementData::GetCurProgress(int index) const {
-    return isSameType ? progress : completeDatas.at(Resolve(index)).progress;
+    const int step = Resolve(index);
+    const bool countsLevels = step < StepCount() && completeDatas[step].conditionType == AchievementType::LevelUp;
+    // The texts of level-ups name the level to reach, and play begins at the first level before any is counted.
+    return countsLevels ? SaturatingSum(CountedEvents(step), FIRST_LEVEL) : CountedEvents(step);
+}
+
+int AchievementData::CountedEvents(int index) const {
+    return isSameType ? progress : completeDatas.at(index).progress;
 }
 
 float AchievementData::CurrentShare() const {
     const int goal = HasCurrentStep() ? completeDatas[curIndex].completeCondition : 0;
     return goal > 0 ? static_cast<float>(GetCurProgress()) / static_cast<float>(goal) : 1;
+}
+
+bool AchievementData::IsUnderWay() const {
+    return HasCurrentStep() && CountedEvents(curIndex) > 0 && CurrentShare() < 1;
 }
 
 bool AchievementData::IsCompleted() const {

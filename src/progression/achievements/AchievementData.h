@@ -45,9 +45,12 @@ public:
     int StepCount() const { return static_cast<int>(completeDatas.size()); }
     bool HasCurrentStep() const { return curIndex < StepCount(); }
     void AddOneProgress(int index);
+    /// What is shown and measured against the step's goal: the events counted, or, for level-ups, the level reached.
     int GetCurProgress(int index = CURRENT) const;
     /// The current step's progress as a share of its goal; 1 when there is nothing left to do.
     float CurrentShare() const;
+    /// Some event counts towards the current step, which is not reached yet.
+    bool IsUnderWay() const;
     bool IsCompleted() const;
     /// Whether a step is behind the player. A ladder at its foot first climbs the steps whose goals are reached.
     bool IsAboveZero();
@@ -76,6 +79,7 @@ public:
 
 private:
     int Resolve(int index) const { return index == CURRENT ? curIndex : index; }
+    int CountedEvents(int index) const;
     std::string Describe(int index, bool asReached) const;
     CompleteData ReadStep(const Json& saved) const;
 };

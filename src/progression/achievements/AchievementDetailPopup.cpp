@@ -27,8 +27,7 @@ void AchievementDetailPopup::OnShowing(const PopupData& inData) {
 
 void AchievementDetailPopup::OnHiding() {
     Popup::OnHiding();
-    AchievementManager& achievements = *AchievementManager::Instance();
-    achievements.NewAchie = achievements.HasNewAchievement();
+    AchievementManager::Instance()->RefreshNewAchie();
 }
 
 void AchievementDetailPopup::ClickShare() {

@@ -114,7 +114,7 @@ std::string AchievementManager::GetCompleteAchievementNum() const {
 AchievementData* AchievementManager::GetAlmostDoneAchievement() {
     AchievementData* last = nullptr;
     for (AchievementData& achievement : achievementDatas) {
-        if (const float share = achievement.CurrentShare(); share > 0 && share < 1) last = &achievement;
+        if (achievement.IsUnderWay()) last = &achievement;
     }
     return last;
 }
@@ -127,6 +127,11 @@ bool AchievementManager::HasNewAchievement() const {
     return std::ranges::any_of(achievementDatas, [](const AchievementData& achievement) {
         return std::ranges::any_of(achievement.completeDatas, &CompleteData::newAchi);
     });
+}
+
+void AchievementManager::RefreshNewAchie() {
+    NewAchie = HasNewAchievement();
+    OnNewAchieRefreshed.Raise();
 }
 
 void AchievementManager::SetupData() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Event.h"
 #include "engine/scene/Template.h"
 #include "framework/save/SaveableManager.h"
 #include "progression/achievements/AchievementData.h"
@@ -69,6 +70,8 @@ public:
     const MedalSprite& GetAchievementMedalSprite(int index) const { return medalSprites.at(index); }
     const MedalSprite& MedalOf(const AchievementData& achievement, int step) const;
     bool HasNewAchievement() const;
+    /// Works out `NewAchie` again, once a step may have been seen.
+    void RefreshNewAchie();
 
     // The board.
     void SetupData();
@@ -83,6 +86,8 @@ public:
     std::vector<AchievementData> achievementDatas;
     /// A step was completed and has not been seen: the red dot of the achievement tab.
     bool NewAchie = false;
+    /// For the navigation bar: `NewAchie` was worked out again.
+    Event<> OnNewAchieRefreshed;
 
 private:
     void OnInitialize() override;
