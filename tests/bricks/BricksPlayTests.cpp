@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "bricks/BricksTest.h"
 #include "bricks/game/NumberedBrick.h"
+#include "bricks/state/GamePreset.h"
 #include "bricks/state/UserProgress.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
@@ -14,6 +16,8 @@
 
 namespace {
 
+using Pellorin::Bricks::GamePreset;
+using Pellorin::Bricks::GamePresets;
 using Pellorin::Bricks::UserProgress;
 using testing::Contains;
 using testing::ElementsAre;
@@ -21,6 +25,11 @@ using testing::IsEmpty;
 
 class BricksPlay : public BricksTest {
 protected:
+    /// Every merge of the games of this run, not yet built, drops a coin.
+    static void SureCoins() {
+        for (GamePreset& preset : const_cast<std::vector<GamePreset>&>(GamePresets())) preset.coinProbability = 1;
+    }
+
     /// Every brick but the falling one stands on the floor or on another brick, the grid and the screen agree, and
     /// the saved field is the shown one.
     void ExpectSettled(int landing) {
@@ -156,6 +165,84 @@ TEST_F(BricksPlay, LeavingKeepsTheGameAndThePuzzleAppRunsOn) {
     Back();
     WaitUntil([this] { return SceneName() == "Main"; });
     EXPECT_TRUE(IsTappable("continue"));
+}
+
+TEST_F(BricksPlay, WhatAChainEarnsIsPaidOnceHoweverTheGameIsLeftAndTakenUp) {
+    // The 8 lands on an 8 and sets off three merges, each with a sure coin: 16 falls beside 16, and the 32 that it
+    // makes lies beside 32. That pays 16 + 32 + 64 on top of 40, and the next brick, a 2, enters.
+    const std::string landing = R"({"score":40,"topScore":120,"field":[2,0,0,0,0,0,0, 8,32,0,0,0,0,0,)"
+                                R"( 4,8,0,0,0,0,8, 8,16,0,0,0,0,0, 2,0,0,0,0,0,0],"isGameOver":false,)"
+                                R"("themeId":"","currentBrick":{"x":2,"y":6},"nextBrick":2})";
+    const std::vector<int> settled{2, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 4, 64, 0, 0,
+                                   0, 0, 2, 8, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0,  0};
+    const auto dropOntoTheEight = [&] {
+        Restart();
+        WriteState("classic", landing);
+        Machine().preferences.SetInt(UserProgress::COINS_KEY, UserProgress::START_COINS);
+        SureCoins();
+        OpenBricks();
+        PressKey(platform::Key::Down);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> ways{
+        {"home",
+         [this] {
+             Tap("back");
+             WaitUntil([this] { return SceneName() == "Main"; });
+             OpenBricks();
+         }},
+        {"paging",
+         [this] {
+             Tap("next_game");
+             Tap("previous_game");
+         }},
+        {"restart",
+         [&] {
+             Restart();
+             SureCoins();
+             OpenBricks();
+         }},
+    };
+    Playing::LaunchPastFirstRun(*this);
+    dropOntoTheEight();
+    WaitUntilSteerable();
+    EXPECT_EQ(ShownField(), settled);
+    EXPECT_EQ(TextOf("score_value"), "152");
+    EXPECT_EQ(Machine().preferences.GetInt(UserProgress::COINS_KEY), 103);
+
+    // From the landing's wait, through the moves and the falls, to the last merge.
+    for (const double seconds : {0.3, 0.6, 0.9, 1.2, 1.5}) {
+        for (const auto& [way, leaveAndReturn] : ways) {
+            dropOntoTheEight();
+            Wait(seconds);
+            ASSERT_TRUE(Game().IsAnimating()) << "the chain is over after " << seconds << " s";
+            leaveAndReturn();
+            const std::string when = way + " after " + std::to_string(seconds) + " s";
+            EXPECT_EQ(ShownField(), settled) << when;
+            EXPECT_EQ(Game().CurrentBrick(), (Cell{2, 6})) << when;
+            EXPECT_EQ(TextOf("score_value"), "152") << when;
+            EXPECT_EQ(TextOf("best_value"), "152") << when;
+            EXPECT_EQ(Machine().preferences.GetInt(UserProgress::COINS_KEY), 103) << when;
+        }
+    }
+}
+
+TEST_F(BricksPlay, AChainThatEndsTheGameWhileItIsLeftLeavesANewGameWithItsBest) {
+    // The 8 lands on top of the full middle column and merges with the 8 beside it, which leaves the entry taken.
+    Playing::LaunchPastFirstRun(*this);
+    WriteState("classic",
+               R"({"score":110,"topScore":120,"field":[0,0,0,0,0,0,0, 4,2,4,2,4,2,8,)"
+               R"( 2,4,2,4,2,4,8, 0,0,0,0,0,0,0, 0,0,0,0,0,0,0],"currentBrick":{"x":2,"y":6},"nextBrick":4})");
+    SureCoins();
+    OpenBricks();
+    PressKey(platform::Key::Down);
+    Wait(0.5);
+    ASSERT_EQ(TextOf("score_value"), "126");
+    Tap("next_game");
+    Tap("previous_game");
+    EXPECT_FALSE(IsVisible("play_again"));
+    EXPECT_EQ(TextOf("score_value"), "0");
+    EXPECT_EQ(TextOf("best_value"), "126");
+    EXPECT_EQ(UserProgress::Current().Coins(), 101);
 }
 
 TEST_F(BricksPlay, ALostGameCannotBePausedAndTheBackKeyLeavesIt) {

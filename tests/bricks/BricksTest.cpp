@@ -12,6 +12,10 @@ using Pellorin::Bricks::NumberedBrick;
 
 void BricksTest::EnterBricks() {
     Playing::LaunchPastFirstRun(*this);
+    OpenBricks();
+}
+
+void BricksTest::OpenBricks() {
     Tap("bricks");
     WaitUntil([this] { return SceneName() == "Game" && Selector().CurrentGame(); });
     Wait(0.1);

@@ -15,6 +15,8 @@ protected:
 
     /// Launches past the first run and taps the bricks tile.
     void EnterBricks();
+    /// Taps the bricks tile of the home screen, and waits for the game.
+    void OpenBricks();
     Controller& Game() const;
     Pellorin::Bricks::GameSelector& Selector() const;
 

@@ -42,8 +42,15 @@ bool IsBrickNumber(int number) {
 
 /// The chain that one landing sets off: every cell merged so far, and the areas still travelling.
 struct BricksGameController::MergePass {
+    /// An area whose bricks are on their way into its target.
+    struct Arriving {
+        Cell target;
+        int size = 0;
+    };
+
     std::vector<Cell> chain;
     int travelling = 0;
+    std::vector<Arriving> arriving;
     Handle<NumberedBrick> lastTarget;
     Action onComplete;
 };
@@ -120,8 +127,10 @@ void BricksGameController::SubscribeInput() {
     input.Move.Subscribe(*this, &BricksGameController::OnTapMove);
 }
 
-// A game that is put away hears no more commands, even before it is gone.
+// A game that is put away hears no more commands, even before it is gone. A chain under way ends first, so that what
+// it earns is saved with the field that earned it: a game taken up again never pays it a second time.
 void BricksGameController::OnDisable() {
+    SettleChain();
     InputController::Events& input = InputController::Commands();
     for (Event<>* command : {&input.Left, &input.Right, &input.Down, &input.Drop, &input.Press}) {
         command->Unsubscribe(*this);
@@ -247,9 +256,13 @@ std::vector<int> BricksGameController::FieldNumbers() const {
 }
 
 void BricksGameController::SaveGame() {
-    gameState->SetField(FieldNumbers());
+    SaveGame(FieldNumbers(), nextBrick->Number());
+}
+
+void BricksGameController::SaveGame(std::vector<int> numbers, int next) {
+    gameState->SetField(std::move(numbers));
     gameState->SetCurrentBrick(currentBrick);
-    gameState->SetNextBrick(nextBrick->Number());
+    gameState->SetNextBrick(next);
     UserProgress::Current().SaveGameState(GameId());
 }
 
@@ -292,10 +305,24 @@ void BricksGameController::Land() {
     touchCounts = false;
     if (view.landingSfx) view.landingSfx->Play();
     field[currentBrick.x][currentBrick.y]->DoLandingAnimation();
-    Invoke(SETTLE_SECONDS, [this] {
+    Then(SETTLE_SECONDS, [this] {
         isAnimating = false;
         Merge({currentBrick}, [this] { OnChainEnded(); });
     });
+}
+
+void BricksGameController::Then(float seconds, Action step) {
+    pending = std::move(step);
+    if (!putAway) Invoke(seconds, [this] { RunPending(); });
+}
+
+void BricksGameController::RunPending() {
+    if (const Action step = std::exchange(pending, {})) step();
+}
+
+void BricksGameController::SettleChain() {
+    putAway = true;
+    while (pending) RunPending();
 }
 
 void BricksGameController::OnLeft() {
@@ -371,14 +398,19 @@ void BricksGameController::Merge(std::vector<Cell> toMerge, Action onComplete) {
             paths->push_back({field[other->x][other->y], std::move(path)});
         }
         for (auto other = area.begin() + 1; other != area.end(); ++other) PlaceInGrid(nullptr, *other);
+        pass->arriving.push_back({cell, static_cast<int>(area.size())});
         ++pass->travelling;
-        AnimateMerge(paths, [this, pass, cell, size = static_cast<int>(area.size())] { Upgrade(pass, cell, size); });
+        // A game that is put away leaves its bricks where they are, for they go with it.
+        if (!putAway) AnimateMerge(paths, [this, pass, cell] { Upgrade(pass, cell); });
     }
     if (!merged) {
         isAnimating = false;
         pass->onComplete();
         return;
     }
+    pending = [this, pass] {
+        for (const MergePass::Arriving& area : std::vector(pass->arriving)) Upgrade(pass, area.target);
+    };
     Arrived(pass);
 }
 
@@ -406,12 +438,19 @@ void BricksGameController::AnimateMerge(std::shared_ptr<std::vector<BrickPath>> 
     }
 }
 
-void BricksGameController::Upgrade(const std::shared_ptr<MergePass>& pass, Cell cell, int areaSize) {
+// Once for each area: an area that a settled chain has upgraded already is not paid for again when its bricks arrive.
+void BricksGameController::Upgrade(const std::shared_ptr<MergePass>& pass, Cell cell) {
+    const auto area = std::ranges::find(pass->arriving, cell, &MergePass::Arriving::target);
+    if (area == pass->arriving.end()) return;
+    const int areaSize = area->size;
+    pass->arriving.erase(area);
     NumberedBrick* target = field[cell.x][cell.y];
-    if (view.mergingSfx) view.mergingSfx->Play();
     target->SetNumber(target->Number() * MergeFactor(areaSize));
-    target->SetColorIndex(GetColorIndex(target->Number()));
-    target->DoMergingAnimation();
+    if (!putAway) {
+        if (view.mergingSfx) view.mergingSfx->Play();
+        target->SetColorIndex(GetColorIndex(target->Number()));
+        target->DoMergingAnimation();
+    }
     gameState->SetScore(gameState->Score() + target->Number());
     pass->lastTarget = target;
     Arrived(pass);
@@ -421,7 +460,7 @@ void BricksGameController::Upgrade(const std::shared_ptr<MergePass>& pass, Cell 
 // next pass over every cell that merged or fell.
 void BricksGameController::Arrived(const std::shared_ptr<MergePass>& pass) {
     if (--pass->travelling > 0) return;
-    Invoke(SETTLE_SECONDS, [this, pass] {
+    Then(SETTLE_SECONDS, [this, pass] {
         DropCoin(pass);
         Normalize([this, pass](std::vector<Cell> moved) {
             pass->chain.insert(pass->chain.end(), moved.begin(), moved.end());
@@ -434,7 +473,7 @@ void BricksGameController::DropCoin(const std::shared_ptr<MergePass>& pass) {
     if (Machine().random.Value() >= base.coinProbability) return;
     UserProgress& progress = UserProgress::Current();
     progress.SetCoins(progress.Coins() + 1);
-    if (!view.coinVFX || !pass->lastTarget) return;
+    if (putAway || !view.coinVFX || !pass->lastTarget) return;
     Node& effect = Instantiate(view.coinVFX, *base.fieldTransform->Parent());
     effect.SetCanvasPosition(pass->lastTarget->GetNode().CanvasPosition());
     Invoke(COIN_EFFECT_SECONDS, [effect = Handle<Node>(effect)] {
@@ -463,16 +502,18 @@ void BricksGameController::Normalize(std::function<void(std::vector<Cell>)> onCo
         onComplete({});
         return;
     }
+    pending = [moved, onComplete] { onComplete(moved); };
+    if (putAway) return;
     for (std::size_t index = 0; index < movers.size(); ++index) {
         NumberedBrick* brick = movers[index];
         const bool first = index == 0;
-        brick->DoLocalMove(GetBrickPosition(moved[index]), [this, brick, first, moved, onComplete] {
+        brick->DoLocalMove(GetBrickPosition(moved[index]), [this, brick, first] {
             if (!first) {
                 brick->DoLandingAnimation();
                 return;
             }
             if (view.landingSfx) view.landingSfx->Play();
-            brick->DoLandingAnimation([moved, onComplete] { onComplete(moved); });
+            brick->DoLandingAnimation([this] { RunPending(); });
         });
     }
 }
@@ -485,22 +526,40 @@ void BricksGameController::OnChainEnded() {
         gameState->SetIsGameOver(true);
         // With the field, so that what is saved is what the player last saw.
         SaveGame();
-        GameOver.Raise();
+        // A game that is being put away ends without its card and its ad.
+        if (!putAway) GameOver.Raise();
+        return;
+    }
+    if (putAway) {
+        EnterSettled();
         return;
     }
     Spawn(currentBrick, nextBrick->Number());
     SetPreviewNumber(GetRandomNumber());
-    if (const int largest = GetCurrentMaxNum(); preMax < largest) {
-        preMax = largest;
-        Machine().preferences.SetInt(UserProgress::PRE_MAX_KEY, largest);
-        if (newBestScorePanel) {
-            newBestScorePanel->ShowNewBrick(largest);
-            popupShow = true;
-        } else {
-            Log::Info("newBestScorePanel is null");
-        }
-    }
+    NoteBestBrick(GetCurrentMaxNum());
     SaveGame();
+}
+
+// The next brick enters the saved field only, for the shown one is going.
+void BricksGameController::EnterSettled() {
+    std::vector<int> numbers = FieldNumbers();
+    numbers[currentBrick.y + base.bricksCount.y * currentBrick.x] = nextBrick->Number();
+    const int next = GetRandomNumber();
+    NoteBestBrick(std::max(GetCurrentMaxNum(), nextBrick->Number()));
+    SaveGame(std::move(numbers), next);
+}
+
+void BricksGameController::NoteBestBrick(int largest) {
+    if (preMax >= largest) return;
+    preMax = largest;
+    Machine().preferences.SetInt(UserProgress::PRE_MAX_KEY, largest);
+    if (putAway) return;
+    if (newBestScorePanel) {
+        newBestScorePanel->ShowNewBrick(largest);
+        popupShow = true;
+    } else {
+        Log::Info("newBestScorePanel is null");
+    }
 }
 
 void BricksGameController::HidePopup() {

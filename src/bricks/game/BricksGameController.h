@@ -103,16 +103,24 @@ private:
     bool LoadGame();
     bool IsSavedFieldPlayable() const;
     void SaveGame();
+    void SaveGame(std::vector<int> numbers, int next);
     void SetPreviewNumber(int number);
 
     void Land();
+    /// The chain waits for `step`: `seconds` of game time, or none once the game is put away.
+    void Then(float seconds, Action step);
+    void RunPending();
+    /// Runs what is left of a chain at once, without showing it.
+    void SettleChain();
     void Merge(std::vector<Cell> toMerge, Action onComplete);
     void AnimateMerge(std::shared_ptr<std::vector<BrickPath>> brickPaths, Action onComplete);
-    void Upgrade(const std::shared_ptr<MergePass>& pass, Cell target, int areaSize);
+    void Upgrade(const std::shared_ptr<MergePass>& pass, Cell target);
     void Arrived(const std::shared_ptr<MergePass>& pass);
     void DropCoin(const std::shared_ptr<MergePass>& pass);
     void Normalize(std::function<void(std::vector<Cell>)> onComplete);
     void OnChainEnded();
+    void EnterSettled();
+    void NoteBestBrick(int largest);
     void PlaceInGrid(NumberedBrick* brick, Cell cell) { field[cell.x][cell.y] = brick; }
 
     View view;
@@ -127,6 +135,10 @@ private:
     bool popupShow = false;
     /// Column requests count towards a drop only from a touch that began while the brick could be moved.
     bool touchCounts = false;
+    /// What the chain under way does next, once its wait is over.
+    Action pending;
+    /// The game is put away: what is left of its chain runs at once, and nothing more is shown.
+    bool putAway = false;
     int preMax = 256;
 };
 
