@@ -94,13 +94,39 @@ TEST_F(PlayerChoiceTest, ALanguageWithoutAFileRefreshesTheTextsInEnglish) {
     Scene().Add<LocalizationText>("EASY");
     Frame();
     EXPECT_EQ(Machine().preferences.GetString("SelectLanguage"), "English");
-    text.SetText("stale");
+    LocalizationManager::GetInstance().SetLanguage("German");
+    ASSERT_NE(text.GetText(), "Easy");
     LocalizationManager::GetInstance().SetLanguage("Martian");
     EXPECT_TRUE(log.TakeError("Lan/martian.txt"));
     EXPECT_EQ(text.GetText(), "Easy");
     EXPECT_EQ(Localize("NO_SUCH_KEY"), "NO_SUCH_KEY");
     EXPECT_TRUE(log.TakeError("No Martian text for the key \"NO_SUCH_KEY\""));
     EXPECT_EQ(LocalizationManager::GetInstance().MissingKeys(), std::set<std::string>{"NO_SUCH_KEY"});
+}
+
+TEST_F(PlayerChoiceTest, AFormattedTextKeepsItsValuesThroughItsFirstFrameAndEveryChangeOfLanguage) {
+    // Filled while hidden, as a popup fills its texts before they show.
+    Node& hidden = Scene().AddChild("hidden");
+    hidden.SetActive(false);
+    Text& text = kit::Value(hidden, "tip");
+    kit::SetKey(text, "NO_SEED_TO_PLANT", 3);
+    hidden.SetActive(true);
+    Frame();
+    for (const std::string_view language : {"English", "German", "Japanese"}) {
+        LocalizationManager::GetInstance().SetLanguage(language);
+        EXPECT_EQ(text.GetText(), Localize("NO_SEED_TO_PLANT", 3)) << language;
+        EXPECT_FALSE(HoldsPlaceholder(text.GetText())) << language;
+    }
+    kit::SetKey(text, "EASY");
+    EXPECT_EQ(text.GetText(), Localize("EASY"));
+
+    // A text set by other means stays, rather than turning back into the key's.
+    text.SetText("x3");
+    LocalizationManager::GetInstance().SetLanguage("English");
+    EXPECT_EQ(text.GetText(), "x3");
+    EXPECT_TRUE(log.TakeError("\"x3\" of tip was not set through its key EASY"));
+    kit::SetKey(text, "EASY");
+    EXPECT_EQ(text.GetText(), "Easy");
 }
 
 TEST_F(PlayerChoiceTest, ThaiTextsTakeTheInstalledThaiFontUntilTheSceneIsLoadedAgain) {
@@ -144,6 +170,8 @@ TEST(LocalizationTest, ReadsLinesAndFillsPlaceholders) {
     EXPECT_EQ(LocalizationManager::ParseTexts("A=a=b\n\nskipped\nA=again\nB= b\r\nC=one\\ntwo"),
               (LocalizationManager::Texts{{"A", "a"}, {"B", " b\r"}, {"C", "one\ntwo"}}));
     EXPECT_EQ(FillPlaceholders("{1}{0} {2} {x} {} {0", "{1}", 7), "7{1} {2} {x} {} {0");
+    EXPECT_TRUE(HoldsPlaceholder("needed: {12}"));
+    for (const char* filled : {"", "{x} {} {0", "{-1}", "7{1"}) EXPECT_FALSE(HoldsPlaceholder(filled)) << filled;
 }
 
 TEST(LocalizationTest, TheBuiltInVocabulariesHaveTheSameKeys) {
