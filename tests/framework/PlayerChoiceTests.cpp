@@ -1,5 +1,6 @@
 // Sound, theme and language: what the player picks, and what follows the choice.
 #include "engine/ui/Text.h"
+#include "framework/kit/Look.h"
 #include "framework/kit/Texts.h"
 #include "framework/localization/LanguageConst.h"
 #include "framework/localization/LocalizationManager.h"
@@ -58,6 +59,9 @@ TEST_F(PlayerChoiceTest, AThemeChangeReachesLivingViewsAndIsRemembered) {
         texts.push_back(&Scene().AddChild("text").Add<Text>());
         texts.back()->GetNode().Add<ThemeGraphicBehaviour>("margin");
     }
+    // A colour of its own, given before the first frame, outlasts that frame and changes of theme.
+    Text& fixed = kit::Value(Scene(), "fixed");
+    kit::PaintFixed(fixed, Color::Bytes(210, 255, 158));
     Frame();
     const Color before = texts[1]->GetColor();
     texts[0]->GetNode().Destroy();
@@ -65,6 +69,9 @@ TEST_F(PlayerChoiceTest, AThemeChangeReachesLivingViewsAndIsRemembered) {
     themes.SetActiveTheme(4);
     EXPECT_NE(texts[1]->GetColor(), before);
     EXPECT_EQ(texts[1]->GetColor(), ThemeColor("margin"));
+    EXPECT_EQ(fixed.GetColor(), Color::Bytes(210, 255, 158));
+    kit::Paint(fixed, "margin");
+    EXPECT_EQ(fixed.GetColor(), ThemeColor("margin"));
 
     texts[1]->GetNode().Get<ThemeGraphicBehaviour>()->SetId("no_such_item");
     EXPECT_TRUE(log.TakeError("\"no_such_item\""));
