@@ -6,6 +6,7 @@
 
 #include "bricks/state/UserProgress.h"
 #include "engine/Engine.h"
+#include "framework/localization/Localize.h"
 #include "progression/currency/CurrencyManager.h"
 #include "support/AppTest.h"
 #include "support/Playing.h"
@@ -181,6 +182,10 @@ private:
         if (const auto errors = log.Errors(); !errors.empty())
             FAIL() << "An error line, " << errors.front() << "\n" << Story();
         if (!IsRunning()) return;
+        for (const Element& element : Elements()) {
+            if (HoldsPlaceholder(element.text))
+                FAIL() << "\"" << element.text << "\" (" << element.name << ") shows a placeholder\n" << Story();
+        }
         if (Pellorin::CurrencyManager* currencies = Pellorin::CurrencyManager::Instance()) {
             for (const char* id : {Pellorin::CurrencyManager::HINTS, Pellorin::CurrencyManager::AUTO_NOTES}) {
                 if (currencies->GetAmount(id) < 0)

@@ -1,5 +1,6 @@
 // Sound, theme and language: what the player picks, and what follows the choice.
 #include "engine/ui/Text.h"
+#include "framework/kit/Look.h"
 #include "framework/kit/Texts.h"
 #include "framework/localization/LanguageConst.h"
 #include "framework/localization/LocalizationManager.h"
@@ -58,6 +59,9 @@ TEST_F(PlayerChoiceTest, AThemeChangeReachesLivingViewsAndIsRemembered) {
         texts.push_back(&Scene().AddChild("text").Add<Text>());
         texts.back()->GetNode().Add<ThemeGraphicBehaviour>("margin");
     }
+    // A colour of its own, given before the first frame, outlasts that frame and changes of theme.
+    Text& fixed = kit::Value(Scene(), "fixed");
+    kit::PaintFixed(fixed, Color::Bytes(210, 255, 158));
     Frame();
     const Color before = texts[1]->GetColor();
     texts[0]->GetNode().Destroy();
@@ -65,6 +69,9 @@ TEST_F(PlayerChoiceTest, AThemeChangeReachesLivingViewsAndIsRemembered) {
     themes.SetActiveTheme(4);
     EXPECT_NE(texts[1]->GetColor(), before);
     EXPECT_EQ(texts[1]->GetColor(), ThemeColor("margin"));
+    EXPECT_EQ(fixed.GetColor(), Color::Bytes(210, 255, 158));
+    kit::Paint(fixed, "margin");
+    EXPECT_EQ(fixed.GetColor(), ThemeColor("margin"));
 
     texts[1]->GetNode().Get<ThemeGraphicBehaviour>()->SetId("no_such_item");
     EXPECT_TRUE(log.TakeError("\"no_such_item\""));
@@ -94,13 +101,39 @@ TEST_F(PlayerChoiceTest, ALanguageWithoutAFileRefreshesTheTextsInEnglish) {
     Scene().Add<LocalizationText>("EASY");
     Frame();
     EXPECT_EQ(Machine().preferences.GetString("SelectLanguage"), "English");
-    text.SetText("stale");
+    LocalizationManager::GetInstance().SetLanguage("German");
+    ASSERT_NE(text.GetText(), "Easy");
     LocalizationManager::GetInstance().SetLanguage("Martian");
     EXPECT_TRUE(log.TakeError("Lan/martian.txt"));
     EXPECT_EQ(text.GetText(), "Easy");
     EXPECT_EQ(Localize("NO_SUCH_KEY"), "NO_SUCH_KEY");
     EXPECT_TRUE(log.TakeError("No Martian text for the key \"NO_SUCH_KEY\""));
     EXPECT_EQ(LocalizationManager::GetInstance().MissingKeys(), std::set<std::string>{"NO_SUCH_KEY"});
+}
+
+TEST_F(PlayerChoiceTest, AFormattedTextKeepsItsValuesThroughItsFirstFrameAndEveryChangeOfLanguage) {
+    // Filled while hidden, as a popup fills its texts before they show.
+    Node& hidden = Scene().AddChild("hidden");
+    hidden.SetActive(false);
+    Text& text = kit::Value(hidden, "tip");
+    kit::SetKey(text, "NO_SEED_TO_PLANT", 3);
+    hidden.SetActive(true);
+    Frame();
+    for (const std::string_view language : {"English", "German", "Japanese"}) {
+        LocalizationManager::GetInstance().SetLanguage(language);
+        EXPECT_EQ(text.GetText(), Localize("NO_SEED_TO_PLANT", 3)) << language;
+        EXPECT_FALSE(HoldsPlaceholder(text.GetText())) << language;
+    }
+    kit::SetKey(text, "EASY");
+    EXPECT_EQ(text.GetText(), Localize("EASY"));
+
+    // A text set by other means stays, rather than turning back into the key's.
+    text.SetText("x3");
+    LocalizationManager::GetInstance().SetLanguage("English");
+    EXPECT_EQ(text.GetText(), "x3");
+    EXPECT_TRUE(log.TakeError("\"x3\" of tip was not set through its key EASY"));
+    kit::SetKey(text, "EASY");
+    EXPECT_EQ(text.GetText(), "Easy");
 }
 
 TEST_F(PlayerChoiceTest, ThaiTextsTakeTheInstalledThaiFontUntilTheSceneIsLoadedAgain) {
@@ -144,6 +177,8 @@ TEST(LocalizationTest, ReadsLinesAndFillsPlaceholders) {
     EXPECT_EQ(LocalizationManager::ParseTexts("A=a=b\n\nskipped\nA=again\nB= b\r\nC=one\\ntwo"),
               (LocalizationManager::Texts{{"A", "a"}, {"B", " b\r"}, {"C", "one\ntwo"}}));
     EXPECT_EQ(FillPlaceholders("{1}{0} {2} {x} {} {0", "{1}", 7), "7{1} {2} {x} {} {0");
+    EXPECT_TRUE(HoldsPlaceholder("needed: {12}"));
+    for (const char* filled : {"", "{x} {} {0", "{-1}", "7{1"}) EXPECT_FALSE(HoldsPlaceholder(filled)) << filled;
 }
 
 TEST(LocalizationTest, TheBuiltInVocabulariesHaveTheSameKeys) {

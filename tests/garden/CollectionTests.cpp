@@ -3,6 +3,9 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "framework/Utilities.h"
+#include "framework/kit/Look.h"
+#include "framework/theme/ThemeColor.h"
+#include "framework/theme/ThemeManager.h"
 #include "garden/GardenConfig.h"
 #include "garden/GardenFixture.h"
 #include "garden/book/BookPictures.h"
@@ -20,6 +23,10 @@ constexpr int BLOSSOMS_BETWEEN_RESTARTS = 13;
 
 std::string RewardButton(FlowerType type) {
     return "book_reward_" + Pellorin::Utilities::ToLower(NameOf(type));
+}
+
+std::string BookItem(const Flower& flower) {
+    return fmt::format("book_{}_{}", Pellorin::Utilities::ToLower(NameOf(flower.type)), NameOf(flower.color));
 }
 
 class GrowingTheCollection : public GardenCollection {
@@ -106,6 +113,37 @@ TEST_F(GrowingTheCollection, EveryFlowerBlossomsAcrossRestartsAndEveryTypePaysIt
 }  // namespace
 
 namespace {
+
+TEST_F(GardenCollection, TheFlowerShownAtHomeKeepsItsHighlightWheneverTheBookOpensInEveryTheme) {
+    constexpr Color AT_HOME = Color::Bytes(210, 255, 158);
+    Launch();
+    HaveBlossoms(2);
+    const FlowerList blossoms = Garden().GetUserFlowers(FlowerState::Blossom);
+    const auto highlight = [](const Flower& flower) {
+        return Engine::Current().SceneRoot().Find(BookItem(flower))->Find("highlight")->Get<Image>()->GetColor();
+    };
+    const auto openBook = [this] {
+        Settle();
+        Pellorin::PopupManager::Instance()->Show(GardenIds::BOOK);
+        Wait(1);
+    };
+    openBook();
+    Tap(BookItem(*blossoms[1]));
+    TapWhenReady("flower_show_home");
+    ASSERT_EQ(Garden().ShowFlowerId(), blossoms[1]->id);
+
+    Pellorin::Sudoku::ThemeManager& themes = *Pellorin::Sudoku::ThemeManager::Instance();
+    for (int theme = 0; theme < std::ssize(themes.Themes()); ++theme) {
+        SCOPED_TRACE(themes.Themes()[theme].name);
+        themes.SetActiveTheme(theme);
+        openBook();
+        EXPECT_EQ(highlight(*blossoms[1]), AT_HOME);
+        EXPECT_EQ(highlight(*blossoms[0]), ThemeColor(kit::Tone::CARD));
+    }
+    Tap(BookItem(*blossoms[1]));
+    TapWhenReady("flower_hide_home");
+    EXPECT_EQ(highlight(*blossoms[1]), ThemeColor(kit::Tone::CARD));
+}
 
 TEST_F(GardenCollection, TheBookShowsTheBlossomsThatTheGardenHasDrawnAheadTheSameAsItsOwn) {
     options.size = {540, 960};

@@ -1,3 +1,5 @@
+#include "framework/localization/LocalizationManager.h"
+#include "framework/localization/Localize.h"
 #include "garden/GardenFixture.h"
 #include "garden/gift/DailyGiftPopup.h"
 #include "platform/Platform.h"
@@ -66,6 +68,20 @@ TEST_F(GardenPopups, EveryBlossomOffersToShowItAtHomeAndTheBackKeyCollectsIt) {
         Settle();
     }
     EXPECT_EQ(Garden().GetSeedList().size(), 2u) << "the first blossom unlocked three seeds, and one has grown";
+}
+
+TEST_F(GardenPopups, WithEverySeedPlantedTheSeedListSaysHowManyBlossomsUnlockMoreInTheLanguageShown) {
+    Launch();
+    OpenGarden();
+    Tap("garden_plant");
+    ASSERT_TRUE(Garden().GetSeedList().empty());
+    Tap("garden_seeds");
+    Wait(1);
+    for (const std::string_view language : {"English", "German", "Japanese"}) {
+        LocalizationManager::GetInstance().SetLanguage(language);
+        Wait(0.1);
+        EXPECT_EQ(TextOf("no_seed_to_plant_text"), Localize("NO_SEED_TO_PLANT", 1)) << language;
+    }
 }
 
 TEST_F(GardenPopups, TheDailyGiftOpensUntilCollectedAndEachShowingPaysOnce) {

@@ -38,6 +38,9 @@ constexpr Destination DESTINATIONS[] = {
     {"flower book", "press garden; dismiss; press garden_book; wait 1"},
     {"flower tasks", "press garden; dismiss; press garden_tasks"},
     {"flower reward", "press garden; dismiss; press garden_tasks; press flower_task_easy", PlayedOnly},
+    // Plants the only seed that a new player has, and so changes the garden of the destinations after it.
+    {"no seeds left", "press garden; dismiss; press garden_seeds; press seed_plant; wait 1; press garden_seeds; wait 1",
+     FreshOnly},
     {"new game", "press new_game"},
     {"daily", "press tab_daily"},
     {"cups", "press tab_daily; press cups"},

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "framework/Utilities.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/Localize.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/screen/ScreenManager.h"
 #include "framework/theme/ThemeManager.h"
@@ -231,6 +232,8 @@ std::vector<std::string> Walk::Faults() {
             if (element.overflows) faults.push_back(Quoted(element) + " is cut off or leaves its box");
             if (element.missingGlyphs) faults.push_back(Quoted(element) + " has characters that no font draws");
             if (IsRawKey(element.text)) faults.push_back(Quoted(element) + " is a key, not a text");
+            if (HoldsPlaceholder(element.text))
+                faults.push_back(Quoted(element) + " holds a placeholder without a value");
         }
         for (const std::string& key : LocalizationManager::GetInstance().MissingKeys()) {
             if (reportedKeys.insert(key).second) faults.push_back(fmt::format("the key {} has no text", key));

@@ -39,6 +39,11 @@ void Paint(Graphic& graphic, std::string_view tone) {
     Follow<ThemeGraphicBehaviour>(graphic.GetNode(), tone);
 }
 
+void PaintFixed(Graphic& graphic, Color color) {
+    if (auto* themed = graphic.GetNode().Get<ThemeGraphicBehaviour>()) themed->StopFollowing();
+    graphic.SetColor(color);
+}
+
 void PaintGradient(Image& image, std::string_view fromTone, std::string_view toTone) {
     Paint(image, fromTone);
     SetGradientEnd(image, ThemeColor(toTone));

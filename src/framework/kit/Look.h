@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/Color.h"
 #include "engine/Fwd.h"
 
 /// The app's own buttons, cards, dialogs and badges, each defined once. Every function builds under the parent that it
@@ -65,6 +66,8 @@ inline constexpr std::string_view NONE = "";
 
 /// Gives the graphic a theme item's colour, now and at every change of theme. It may be called again with another.
 void Paint(Graphic& graphic, std::string_view tone);
+/// A colour that no theme has: the graphic keeps it at every change of theme, until a tone is painted again.
+void PaintFixed(Graphic& graphic, Color color);
 /// Likewise for both ends of a shape's gradient.
 void PaintGradient(Image& image, std::string_view fromTone, std::string_view toTone);
 

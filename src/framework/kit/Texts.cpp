@@ -22,9 +22,9 @@ Text& Words(Node& parent, std::string_view key, TextLook look) {
     return text;
 }
 
-void SetKey(Text& text, std::string_view key) {
-    if (auto* localized = text.GetNode().Get<LocalizationText>()) return localized->SetKey(std::string(key));
-    text.GetNode().Add<LocalizationText>(std::string(key));
+void SetKeyWith(Text& text, std::string_view key, std::vector<std::string> arguments) {
+    if (auto* localized = text.GetNode().Get<LocalizationText>()) return localized->SetKey(key, std::move(arguments));
+    text.GetNode().Add<LocalizationText>(key, std::move(arguments));
 }
 
 Text& Heading(Node& parent, std::string_view key, TextAlign align) {

@@ -2,16 +2,21 @@
 
 #include <fmt/core.h>
 
-#include <initializer_list>
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
 /// Replaces {0}, {1} and so on. Any other brace, and a number without a value, stays as it is written.
-std::string FillPlaceholdersWith(std::string_view text, std::initializer_list<std::string> values);
+std::string FillPlaceholdersWith(std::string_view text, std::span<const std::string> values);
+
+/// Whether a {0}, {1} or the like is left in the text.
+bool HoldsPlaceholder(std::string_view text);
 
 template <class... Args>
 std::string FillPlaceholders(std::string_view text, const Args&... args) {
-    return FillPlaceholdersWith(text, {fmt::format("{}", args)...});
+    const std::array<std::string, sizeof...(Args)> values{fmt::format("{}", args)...};
+    return FillPlaceholdersWith(text, values);
 }
 
 /// The key's text in the current language, or the key itself when it has none.

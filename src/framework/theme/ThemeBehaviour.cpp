@@ -20,11 +20,12 @@ void ThemeBehaviour::OnFirstFrame() {
 
 void ThemeBehaviour::SetId(std::string_view itemId) {
     id = itemId;
+    following = true;
     NotifyThemeChanged();
 }
 
 void ThemeBehaviour::NotifyThemeChanged() {
-    if (!HasGraphic()) return;
+    if (!following || !HasGraphic()) return;
     const auto& catalog = RunWide<ThemeCatalog>();
     if (themeType == ThemeType::Sprite) {
         if (const Sprite* sprite = catalog.FindSprite(id)) return SetSprite(*sprite);

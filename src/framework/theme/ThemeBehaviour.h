@@ -16,8 +16,10 @@ public:
     enum class ThemeType { Color, Sprite };
 
     const std::string& Id() const { return id; }
-    /// Repaints at once.
+    /// Repaints at once, also after `StopFollowing`.
     void SetId(std::string_view itemId);
+    /// Leaves the graphic to a colour or sprite that its owner sets, until the next `SetId`.
+    void StopFollowing() { following = false; }
     void NotifyThemeChanged() override;
 
 protected:
@@ -33,6 +35,7 @@ private:
 
     std::string id;
     ThemeType themeType;
+    bool following = true;
 };
 
 }  // namespace Pellorin::Sudoku

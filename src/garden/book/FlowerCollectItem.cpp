@@ -37,8 +37,7 @@ void FlowerCollectItem::ReFreshButton() {
     const bool atHome = blossom && flower->id == FlowerManager::Instance()->ShowFlowerId();
     blossom ? view.flowerPot->TurnOn() : view.flowerPot->TurnOff();
     view.highLightBg->GetNode().SetActive(blossom);
-    kit::Paint(*view.highLightBg, atHome ? kit::Tone::NONE : kit::Tone::CARD);
-    if (atHome) view.highLightBg->SetColor(AT_HOME);
+    atHome ? kit::PaintFixed(*view.highLightBg, AT_HOME) : kit::Paint(*view.highLightBg, kit::Tone::CARD);
     view.homeMark->SetActive(atHome);
     view.redPoint->SetActive(blossom && flower->isNew);
 }

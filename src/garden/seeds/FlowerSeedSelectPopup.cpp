@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/Utilities.h"
+#include "framework/kit/Texts.h"
 #include "framework/localization/Localize.h"
 #include "framework/popup/PopupManager.h"
 #include "garden/FlowerManager.h"
@@ -85,6 +86,6 @@ void FlowerSeedSelectPopup::SetNoSeedTips() {
     const auto blossoms = std::ssize(FlowerManager::Instance()->GetUserFlowers(FlowerState::Blossom));
     const auto next =
         std::ranges::upper_bound(FlowerCollection::UNLOCK_STEPS, blossoms, {}, &FlowerCollection::UnlockStep::blossoms);
-    if (next == FlowerCollection::UNLOCK_STEPS.end()) return view.noSeedTips->SetText(Localize("ALL_SEEDS_PLANTED"));
-    view.noSeedTips->SetText(Localize("NO_SEED_TO_PLANT", next->blossoms - blossoms));
+    if (next == FlowerCollection::UNLOCK_STEPS.end()) return kit::SetKey(*view.noSeedTips, "ALL_SEEDS_PLANTED");
+    kit::SetKey(*view.noSeedTips, "NO_SEED_TO_PLANT", next->blossoms - blossoms);
 }
