@@ -19,8 +19,9 @@ constexpr std::pair<std::string_view, AdOutcome> AD_OUTCOMES[] = {{"grant", AdOu
 constexpr std::pair<std::string_view, AdThread> AD_THREADS[] = {{"main", AdThread::Main}, {"other", AdThread::Other}};
 
 constexpr const char* COMMANDS_HELP = R"(Commands, one a line on standard input, each answered with one line of JSON:
-  wait SECONDS, tap X Y, drag X1 Y1 X2 Y2, key escape|backspace|left|right|down,
-  background, skip SECONDS, shot FILE, ui, press NAME, size WxH)";
+  wait SECONDS, tap X Y, drag X1 Y1 X2 Y2, key NAME, background, skip SECONDS,
+  shot FILE, ui, press NAME, size WxH
+The keys: escape, backspace, delete, left, right, up, down, 1 to 9, a to g, n, ctrl+z)";
 
 std::string AsGiven(const std::string& text) {
     return text;

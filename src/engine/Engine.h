@@ -73,6 +73,8 @@ public:
     // Input.
     /// Whether the key went down in this frame.
     bool KeyDown(platform::Key key) const;
+    /// Those that went down in this frame, in the order in which they came.
+    const std::vector<platform::Key>& KeysDown() const { return keysDown; }
     /// Hides this frame's keys from everyone who asks later.
     void ConsumeKeys() { keysDown.clear(); }
     /// Raised for each key before any frame hook runs, so that a modal overlay can consume it.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -22,11 +23,19 @@ constexpr int MIN_HEIGHT = 320;
 constexpr int TITLE_BAR_HEIGHT = 48;
 constexpr double LONGEST_WAIT_SECONDS = 3600;
 
+/// Keys that mean the same with any modifier held.
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},     {SDLK_1, Key::Digit1},       {SDLK_2, Key::Digit2},
-    {SDLK_3, Key::Digit3},      {SDLK_4, Key::Digit4}};
+    {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},      {SDLK_UNDO, Key::Undo}};
+/// By what the layout writes on them.
+constexpr std::pair<SDL_Keycode, Key> LETTERS[] = {{SDLK_a, Key::A}, {SDLK_b, Key::B}, {SDLK_c, Key::C},
+                                                   {SDLK_d, Key::D}, {SDLK_e, Key::E}, {SDLK_f, Key::F},
+                                                   {SDLK_g, Key::G}, {SDLK_n, Key::N}};
+constexpr Key DIGITS[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5,
+                          Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
+/// Held with a letter or a digit, these make it a shortcut of the desktop's or of another program's.
+constexpr Uint16 SHORTCUT_MODIFIERS = KMOD_CTRL | KMOD_ALT | KMOD_GUI;
 
 constexpr std::pair<const char*, const char*> HINTS[] = {{SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
                                                          {SDL_HINT_MOUSE_AUTO_CAPTURE, "1"},
@@ -83,11 +92,33 @@ InputEvent FromWheel(const SDL_MouseWheelEvent& wheel) {
     return event;
 }
 
+std::optional<Key> Found(const auto& table, SDL_Keycode code) {
+    const auto found = std::ranges::find(table, code, &std::pair<SDL_Keycode, Key>::first);
+    return found == std::end(table) ? std::nullopt : std::optional(found->second);
+}
+
+/// Digits by their place, so that a layout that puts them under Shift types them all the same.
+std::optional<Key> Typed(const SDL_Keysym& keysym) {
+    const auto digitFrom = [&](SDL_Scancode one) -> std::optional<Key> {
+        const int index = keysym.scancode - one;
+        return index >= 0 && index < std::ssize(DIGITS) ? std::optional(DIGITS[index]) : std::nullopt;
+    };
+    if (const auto digit = digitFrom(SDL_SCANCODE_1)) return digit;
+    if (const auto digit = digitFrom(SDL_SCANCODE_KP_1)) return digit;
+    return Found(LETTERS, keysym.sym);
+}
+
+std::optional<Key> Meaning(const SDL_Keysym& keysym) {
+    if (const auto key = Found(KEYS, keysym.sym)) return key;
+    const Uint16 modifiers = keysym.mod & (SHORTCUT_MODIFIERS | KMOD_SHIFT);
+    if ((modifiers & SHORTCUT_MODIFIERS) == 0) return Typed(keysym);
+    const bool onlyControl = (modifiers & ~KMOD_CTRL) == 0;
+    return keysym.sym == SDLK_z && onlyControl ? std::optional(Key::Undo) : std::nullopt;
+}
+
 std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& press) {
-    for (const auto& [code, key] : KEYS) {
-        if (code == press.keysym.sym && !press.repeat) return InputEvent{.type = Type::KeyDown, .key = key};
-    }
-    return std::nullopt;
+    const std::optional<Key> key = press.repeat ? std::nullopt : Meaning(press.keysym);
+    return key ? std::optional(InputEvent{.type = Type::KeyDown, .key = *key}) : std::nullopt;
 }
 
 /// SDL takes icons with straight alpha.

@@ -116,11 +116,12 @@ private:
     }
 
     void PressAnyKey() {
-        static constexpr std::pair<Key, const char*> KEYS[] = {{Key::Escape, "escape"},
-                                                               {Key::Backspace, "backspace"},
-                                                               {Key::Left, "left"},
-                                                               {Key::Right, "right"},
-                                                               {Key::Down, "down"}};
+        static constexpr std::pair<Key, const char*> KEYS[] = {{Key::Escape, "escape"}, {Key::Backspace, "backspace"},
+                                                               {Key::Left, "left"},     {Key::Right, "right"},
+                                                               {Key::Down, "down"},     {Key::Up, "up"},
+                                                               {Key::Digit5, "5"},      {Key::G, "g"},
+                                                               {Key::N, "n"},           {Key::Undo, "ctrl+z"},
+                                                               {Key::Delete, "delete"}};
         const auto& [key, name] = KEYS[Below(std::size(KEYS))];
         Remember(fmt::format("key {}", name));
         PressKey(key);

@@ -45,6 +45,31 @@ protected:
         return {WEXITSTATUS(status), *files::Read(scratch.Path("output")), *files::Read(scratch.Path("complaints"))};
     }
 
+    static bool CanShowAWindow() { return std::system("command -v Xvfb xdotool python3 >/dev/null") == 0; }
+
+    /// A shell step of `InTheWindow` that clicks on the middle of the element as the headless game shows it now.
+    std::string ClickOn(const std::string& name) const {
+        const Vec2 centre = ElementNamed(name).Center();
+        return fmt::format("xdotool mousemove --window $window {:.0f} {:.0f} click 1; sleep 0.3", centre.x, centre.y);
+    }
+
+    /// Runs the game on the data folder in its own window, on a display of its own, and once the window shows, the
+    /// shell steps, which may use `$window` and `$game`. The output is "shown" when the window showed.
+    Outcome InTheWindow(const std::string& steps) const {
+        return Shell(fmt::format(R"(
+            Xvfb -displayfd 4 -nolisten tcp -screen 0 800x1000x24 4>display 2>/dev/null & screen=$!
+            trap 'kill $screen' EXIT
+            for wait in $(seq 200); do [ -s display ] && break; sleep 0.05; done
+            export DISPLAY=:$(cat display)
+            rm -f '{0}/log/sudoku.log'
+            # A shell starts a game in the background with SIGINT ignored, unlike a terminal.
+            env --default-signal=INT sudoku --data-dir '{0}' & game=$!
+            for wait in $(seq 400); do grep -qs "Save folder path" '{0}/log/sudoku.log' && break; sleep 0.05; done
+            window=$(xdotool search --onlyvisible --name '^Sudoku$') && echo shown
+            {1})",
+                                 folder.Path(), steps));
+    }
+
     void ExpectRefusal(const std::string& commandLine, const std::string& named) const {
         SCOPED_TRACE(commandLine);
         const Outcome outcome = Shell(commandLine, "wait 3\n");
@@ -217,46 +242,29 @@ x.XFlush(display)
 /// The real window, on a display of the test's own. Each run continues the game, enters one digit by clicks, and is
 /// told to quit in one of the three ways; the digit is then in the save file.
 TEST_F(ProgramTest, TheGameInItsWindowSavesAMoveWhenClosedOrToldToQuit) {
-    if (std::system("command -v Xvfb xdotool python3 >/dev/null") != 0) {
-        GTEST_SKIP() << "Xvfb, xdotool and python3 are not installed";
-    }
+    if (!CanShowAWindow()) GTEST_SKIP() << "Xvfb, xdotool and python3 are not installed";
     files::WriteAtomicallyUnflushed(scratch.Path("close-window.py"), CLOSE_WINDOW_SCRIPT);
     options.size = {540, 960};
     Playing::LaunchPastFirstRun(*this);
     Playing::StartGame(*this, "easy");
     const std::vector<Playing::Cell> cells = Playing::UnsolvedCells();
-    const auto clickAt = [this](const std::string& name) {
-        const Vec2 centre = ElementNamed(name).Center();
-        return fmt::format("xdotool mousemove --window $window {:.0f} {:.0f} click 1; sleep 0.3", centre.x, centre.y);
-    };
     std::vector<std::pair<std::string, std::string>> runs;
     for (const char* quit : {"kill -TERM $game", "kill -INT $game", "python3 close-window.py $window"}) {
         const Playing::Cell cell = cells.at(runs.size());
         const int digit = Playing::Puzzle().GetCorrectNumber(cell.row, cell.col);
         Playing::TapCell(*this, cell);
-        runs.emplace_back(quit, clickAt(fmt::format("cell_{}_{}", cell.row, cell.col)) + "; " +
-                                    clickAt(fmt::format("digit_{}", digit)));
+        runs.emplace_back(quit, ClickOn(fmt::format("cell_{}_{}", cell.row, cell.col)) + "; " +
+                                    ClickOn(fmt::format("digit_{}", digit)));
     }
     Back();
     Playing::ClearPopups(*this);
-    const std::string continueClick = clickAt("continue");
+    const std::string continueClick = ClickOn("continue");
     Quit();
 
     for (const auto& [quit, move] : runs) {
         SCOPED_TRACE(quit);
-        const Outcome outcome = Shell(fmt::format(R"(
-            Xvfb -displayfd 4 -nolisten tcp -screen 0 800x1000x24 4>display 2>/dev/null & screen=$!
-            trap 'kill $screen' EXIT
-            for wait in $(seq 200); do [ -s display ] && break; sleep 0.05; done
-            export DISPLAY=:$(cat display)
-            rm -f '{0}/log/sudoku.log'
-            # A shell starts a game in the background with SIGINT ignored, unlike a terminal.
-            env --default-signal=INT sudoku --data-dir '{0}' & game=$!
-            for wait in $(seq 400); do grep -qs "Save folder path" '{0}/log/sudoku.log' && break; sleep 0.05; done
-            window=$(xdotool search --onlyvisible --name '^Sudoku$') && echo shown
-            sleep 0.5; {1}; sleep 1.5; {2}; sleep 0.5
-            {3} && wait $game)",
-                                                  folder.Path(), continueClick, move, quit));
+        const Outcome outcome = InTheWindow(
+            fmt::format("sleep 0.5; {}; sleep 1.5; {}; sleep 0.5\n{} && wait $game", continueClick, move, quit));
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_EQ(outcome.output, "shown\n");
         EXPECT_EQ(outcome.complaints, "");
@@ -269,6 +277,51 @@ TEST_F(ProgramTest, TheGameInItsWindowSavesAMoveWhenClosedOrToldToQuit) {
         EXPECT_EQ(puzzle->GetNumber(cell.row, cell.col), puzzle->GetCorrectNumber(cell.row, cell.col))
             << runs[run].first;
     }
+}
+
+/// The keys as the window reports them: digits from the keypad and the top row, Shift or not, arrows, N, Control+Z,
+/// and a digit with Control held, which is not the game's.
+TEST_F(ProgramTest, TheGameInItsWindowTakesTheKeyboardAsThePad) {
+    if (!CanShowAWindow()) GTEST_SKIP() << "Xvfb, xdotool and python3 are not installed";
+    options.size = {540, 960};
+    Playing::LaunchPastFirstRun(*this);
+    Playing::StartGame(*this, "easy");
+    const std::vector<Playing::Cell> cells = Playing::UnsolvedCells();
+    const auto arrows = [](Playing::Cell from, Playing::Cell to) {
+        std::string keys;
+        const auto repeat = [&keys](int times, const char* key) {
+            for (int time = 0; time < times; ++time) keys += fmt::format(" {}", key);
+        };
+        repeat(to.row - from.row, "Down");
+        repeat(from.row - to.row, "Up");
+        repeat(to.col - from.col, "Right");
+        repeat(from.col - to.col, "Left");
+        return keys;
+    };
+    const Playing::Cell first = cells.at(0);
+    const Playing::Cell second = cells.at(1);
+    const int firstDigit = Playing::Puzzle().GetCorrectNumber(first.row, first.col);
+    const int secondDigit = Playing::Puzzle().GetCorrectNumber(second.row, second.col);
+    const std::string keys = fmt::format("{} KP_{} {} shift+{} ctrl+z ctrl+{} n {}", arrows({0, 0}, first), firstDigit,
+                                         arrows(first, second), secondDigit, secondDigit, secondDigit);
+    Back();
+    Playing::ClearPopups(*this);
+    const std::string continueClick = ClickOn("continue");
+    Quit();
+
+    const Outcome outcome = InTheWindow(
+        fmt::format("sleep 0.5; {}; sleep 1.5; xdotool key --delay 30 {}; sleep 0.5; kill -TERM $game && wait $game",
+                    continueClick, keys));
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.output, "shown\n");
+    EXPECT_EQ(outcome.complaints, "");
+
+    Launch();
+    const auto& puzzle = Playing::Game().NotDailyActivePuzzleData();
+    ASSERT_TRUE(puzzle);
+    EXPECT_EQ(puzzle->GetNumber(first.row, first.col), firstDigit);
+    EXPECT_EQ(puzzle->GetCellType(second.row, second.col), Pellorin::Sudoku::PuzzleData::CellType::Blank);
+    EXPECT_THAT(puzzle->GetNotes(second.row, second.col), testing::ElementsAre(secondDigit)) << keys;
 }
 
 }  // namespace

@@ -15,11 +15,21 @@ constexpr double MAX_COORDINATE = 1e6;
 constexpr double MAX_WAIT_SECONDS = 1e6;
 constexpr double MAX_SKIP_SECONDS = 1e11;
 
-constexpr std::pair<std::string_view, platform::Key> KEYS[] = {{"escape", platform::Key::Escape},
-                                                               {"backspace", platform::Key::Backspace},
-                                                               {"left", platform::Key::Left},
-                                                               {"right", platform::Key::Right},
-                                                               {"down", platform::Key::Down}};
+using Key = platform::Key;
+
+constexpr std::pair<std::string_view, Key> KEYS[] = {{"escape", Key::Escape}, {"backspace", Key::Backspace},
+                                                     {"delete", Key::Delete}, {"left", Key::Left},
+                                                     {"right", Key::Right},   {"up", Key::Up},
+                                                     {"down", Key::Down},     {"1", Key::Digit1},
+                                                     {"2", Key::Digit2},      {"3", Key::Digit3},
+                                                     {"4", Key::Digit4},      {"5", Key::Digit5},
+                                                     {"6", Key::Digit6},      {"7", Key::Digit7},
+                                                     {"8", Key::Digit8},      {"9", Key::Digit9},
+                                                     {"a", Key::A},           {"b", Key::B},
+                                                     {"c", Key::C},           {"d", Key::D},
+                                                     {"e", Key::E},           {"f", Key::F},
+                                                     {"g", Key::G},           {"n", Key::N},
+                                                     {"ctrl+z", Key::Undo}};
 
 /// One command being carried out.
 struct Call {
@@ -44,11 +54,17 @@ struct Call {
     }
 };
 
-platform::Key ParseKey(const std::string& text) {
+std::string KeyNames() {
+    std::string names;
+    for (const auto& [name, key] : KEYS) names += fmt::format("{}{}", names.empty() ? "" : ", ", name);
+    return names;
+}
+
+Key ParseKey(const std::string& text) {
     for (const auto& [name, key] : KEYS) {
         if (name == text) return key;
     }
-    throw std::invalid_argument(fmt::format("\"{}\" is not one of escape, backspace, left, right and down", text));
+    throw std::invalid_argument(fmt::format("\"{}\" is not a key. The keys are: {}", text, KeyNames()));
 }
 
 Json Describe(const Element& element) {
@@ -82,7 +98,7 @@ constexpr Command COMMANDS[] = {
     {"wait", "SECONDS", [](Call& call) { call.app.Wait(call.Number(0, 0, MAX_WAIT_SECONDS)); }},
     {"tap", "X Y", [](Call& call) { call.app.Tap(call.Point(0)); }},
     {"drag", "X1 Y1 X2 Y2", [](Call& call) { call.app.Drag(call.Point(0), call.Point(2)); }},
-    {"key", "escape|backspace|left|right|down", [](Call& call) { call.app.PressKey(ParseKey(call.arguments[0])); }},
+    {"key", "NAME", [](Call& call) { call.app.PressKey(ParseKey(call.arguments[0])); }},
     {"background", "", [](Call& call) { call.app.Background(); }},
     {"skip", "SECONDS", [](Call& call) { call.clock.Advance(call.Number(0, -MAX_SKIP_SECONDS, MAX_SKIP_SECONDS)); }},
     {"shot", "FILE", [](Call& call) { call.app.Shot(call.arguments[0]); }, true},

@@ -56,6 +56,16 @@ PointerHandler* Pointer::PressHandlerAt(Vec2 point) const {
     return FirstToTakePresses(HandlersAbove(HitTest(point)));
 }
 
+bool Pointer::TapOn(PointerHandler& handler) const {
+    const Vec2 middle = handler.GetNode().CanvasRect().Center();
+    if (!handler.IsInteractable() || PressHandlerAt(middle) != &handler) return false;
+    const PointerEvent event{middle, middle, {}, HitTest(middle)};
+    handler.OnPointerDown(event);
+    handler.OnPointerUp(event);
+    handler.OnPointerClick(event);
+    return true;
+}
+
 PointerEvent Pointer::MoveTo(Vec2 point) {
     return {point, pressPosition, point - std::exchange(position, point), HitTest(point)};
 }

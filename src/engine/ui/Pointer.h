@@ -29,6 +29,9 @@ public:
     Node* HitTest(Vec2 point) const;
     /// The handler that a press at the point would reach.
     PointerHandler* PressHandlerAt(Vec2 point) const;
+    /// A tap on the middle of the handler's node, as a key gives one: only when a press there would reach the handler
+    /// now, which one on a hidden button or on a button under a popup does not. Returns whether it did.
+    bool TapOn(PointerHandler& handler) const;
 
 private:
     static Node* HitTest(Node& node, Rect parentRect, Vec2 pointInParent);

@@ -50,4 +50,9 @@ void NumberPad::HideUsedUp(const std::vector<int>& numberCounts) {
     for (int index = 0; index < boardSize; ++index) numberButtons[index]->SetVisible(numberCounts[index] < boardSize);
 }
 
+Button* NumberPad::KeyOf(int digit) const {
+    const bool onThisBoard = digit >= 1 && digit <= std::ssize(numberButtons);
+    return onThisBoard ? numberButtons[digit - 1]->UIButton() : nullptr;
+}
+
 }  // namespace Pellorin::Sudoku

@@ -23,6 +23,8 @@ public:
     void Setup(int boardSize, const ClickableListItem::Clicked& onButtonClicked);
     /// Shows only the keys whose digit is not yet on the board as often as it can be. The counts start with digit 1.
     void HideUsedUp(const std::vector<int>& numberCounts);
+    /// None for a digit that this board does not have.
+    Button* KeyOf(int digit) const;
 
 private:
     View view;

@@ -6,6 +6,7 @@
 #include "engine/widgets/SizeWatcher.h"
 #include "framework/kit/Kit.h"
 #include "play/board/BoardGrid.h"
+#include "play/board/BoardKeys.h"
 #include "play/board/BoardOpening.h"
 #include "play/board/GameScreen.h"
 #include "play/board/NotesSwitch.h"
@@ -53,6 +54,7 @@ struct Tool {
     Node* node;
     /// Carries the badge.
     Node* icon;
+    Button* button;
 };
 
 struct Controls {
@@ -61,6 +63,9 @@ struct Controls {
     NotesSwitch* notesSwitch;
     Node* autoNotes;
     Node* hintTip;
+    Button* undo;
+    Button* erase;
+    Button* notes;
 };
 
 Node& FigureOf(const Text& value) {
@@ -101,8 +106,9 @@ Tool BuildTool(Node& row, std::string name, std::string_view icon, std::string_v
         kit::Column(row, {.gap = 10, .padding = {.bottom = 10}, .justify = Align::End}, std::move(name)).Flex();
     Node& picture = kit::Icon(node, icon, 76).GetNode();
     Text& caption = kit::Words(node, key, {.size = Font::CAPTION + 2, .tone = Tone::SOFT_INK});
-    kit::Tappable(node, std::move(action), {.clicks = clicks}).SetCaption(caption);
-    return {&node, &picture};
+    Button& button = kit::Tappable(node, std::move(action), {.clicks = clicks});
+    button.SetCaption(caption);
+    return {&node, &picture, &button};
 }
 
 NotesSwitch& BuildNotesSwitch(Node& icon) {
@@ -139,8 +145,8 @@ Node& BuildKey(Node& pad) {
 Controls BuildControls(Node& parent, Node& board) {
     Node& column = kit::Column(parent, {.gap = 8, .padding = Insets::Sides(16)}, "controls");
     Node& tools = kit::Row(column, {}, "tools").PreferHeight(TOOLS_HEIGHT);
-    BuildTool(tools, "undo", "undo", "UNDO", kit::Call(board, &PuzzleBoard::Undo));
-    BuildTool(tools, "erase", "erase", "ERASE", kit::Call(board, &PuzzleBoard::Erase));
+    const Tool undo = BuildTool(tools, "undo", "undo", "UNDO", kit::Call(board, &PuzzleBoard::Undo));
+    const Tool erase = BuildTool(tools, "erase", "erase", "ERASE", kit::Call(board, &PuzzleBoard::Erase));
     void (PuzzleBoard::*flipNotes)() = &PuzzleBoard::ToggleNotes;
     const Tool notes = BuildTool(tools, "notes", "notes", "NOTES", kit::Call(board, flipNotes), true);
     const Tool autoNotes =
@@ -151,7 +157,9 @@ Controls BuildControls(Node& parent, Node& board) {
 
     auto& pad =
         column.AddChild("number_pad").PreferHeight(PAD_HEIGHT).Add<NumberPad>({.numberButtonTemplate = BuildKey});
-    return {&column, &pad, &BuildNotesSwitch(*notes.icon), autoNotes.node, &BuildHintTip(column)};
+    return {
+        &column,      &pad,        &BuildNotesSwitch(*notes.icon), autoNotes.node, &BuildHintTip(column), undo.button,
+        erase.button, notes.button};
 }
 
 void GrowWithScreen(Node& pad, Node& screen) {
@@ -202,14 +210,23 @@ GameManager::View BuildGameScreen(kit::Stage& stage) {
         .starScore = info.score,
         .hintUseTips = controls.hintTip,
     });
-    stage.Register(screen.Add<GameScreen>({
+    auto& gameScreen = screen.Add<GameScreen>({
         .difficultyText = info.difficulty,
         .difficultyDesc = info.difficultyDesc,
         .timeText = info.time,
         .starScore = &FigureOf(*info.score),
         .gameArea = &area,
         .autoNoteObj = controls.autoNotes,
-    }));
+    });
+    stage.Register(gameScreen);
+    screen.Add<BoardKeys>({
+        .screen = &gameScreen,
+        .board = &board,
+        .numberPad = controls.pad,
+        .undo = controls.undo,
+        .erase = controls.erase,
+        .notes = controls.notes,
+    });
 
     GameManager::View view{
         .puzzleBoard = &board,
