@@ -245,6 +245,8 @@ TEST_F(ProgramTest, TheGameInItsWindowSavesAMoveWhenClosedOrToldToQuit) {
     for (const auto& [quit, move] : runs) {
         SCOPED_TRACE(quit);
         const Outcome outcome = Shell(fmt::format(R"(
+            # The last run's number must not be read before the new display truncates the file.
+            rm -f display
             Xvfb -displayfd 4 -nolisten tcp -screen 0 800x1000x24 4>display 2>/dev/null & screen=$!
             trap 'kill $screen' EXIT
             for wait in $(seq 200); do [ -s display ] && break; sleep 0.05; done
