@@ -56,7 +56,7 @@ TEST(Desktop, OpensOnlyWebAddressesAndEscapedFiles) {
 TEST(Window, RefusesToRunUnseen) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    EXPECT_THROW(Window("Sudoku", 540, 960), FatalError);
+    EXPECT_THROW(Window("Sudoku", 540, 960, [] {}), FatalError);
 }
 
 TEST(Random, RepeatsForASeedAndKeepsToItsRanges) {
