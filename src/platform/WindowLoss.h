@@ -29,12 +29,11 @@ public:
     /// Hears every event of the display, for the one that tells that another program destroyed the window.
     void Notice(const SDL_SysWMmsg& message);
 
+    /// Saves, logs `why` and whether saving went well, and ends the process.
     [[noreturn]] void End(std::string_view why);
 
 private:
     std::function<void()> save;
-    /// The X id of the window watched, or 0.
-    unsigned long window = 0;
     std::atomic<bool> ending = false;
 };
 
