@@ -13,10 +13,14 @@ App::App(platform::Platform::Setup setup) : machine(std::move(setup)) {
 }
 
 App::~App() {
+    Quit();
+    Log::SetFile("");
+}
+
+void App::Quit() {
     try {
         engine.Shutdown();
     } catch (const std::exception& failure) {
         Log::Error("[App] Could not quit in good order: {}", failure.what());
     }
-    Log::SetFile("");
 }

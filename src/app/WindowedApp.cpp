@@ -39,7 +39,8 @@ platform::Platform::Setup DesktopSetup(const AppOptions& options, platform::Cloc
 WindowedApp::WindowedApp(const AppOptions& options)
     : app(DesktopSetup(options, clock)),
       engine(app.GetEngine()),
-      window(IsKillerEdition() ? "Killer Sudoku" : "Sudoku", options.size.width, options.size.height),
+      window(IsKillerEdition() ? "Killer Sudoku" : "Sudoku", options.size.width, options.size.height,
+             [this] { app.Quit(); }),
       lastFrame(Moment::clock::now()) {
     engine.GetRenderer().SetPictureThreads(PICTURE_THREADS);
 }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/Errors.h"
+#include "platform/WindowLoss.h"
 
 namespace platform {
 namespace {
@@ -132,9 +133,13 @@ std::uint32_t Unpremultiplied(std::uint32_t pixel) {
 }  // namespace
 
 struct Window::Native {
+    explicit Native(std::function<void()> save) : loss(std::move(save)) {}
+    ~Native() { loss.Watch(nullptr); }
+
     std::optional<InputEvent> Translate(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT: return InputEvent{Type::Quit};
+            case SDL_SYSWMEVENT: loss.Notice(*event.syswm.msg); return std::nullopt;
             case SDL_MOUSEMOTION: return PointerEvent(Type::PointerMove, event.motion.x, event.motion.y);
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: return FromButton(event.button);
@@ -164,12 +169,15 @@ struct Window::Native {
         return InputEvent{minimised ? Type::Paused : Type::Resumed};
     }
 
+    /// Made before the display is opened, and let go after it is closed, to cover all of SDL's calls.
+    WindowLoss loss;
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     bool minimised = false;
 };
 
-Window::Window(const std::string& title, int width, int height) : native(std::make_unique<Native>()) {
+Window::Window(const std::string& title, int width, int height, std::function<void()> save)
+    : native(std::make_unique<Native>(std::move(save))) {
     const double scale = ScaleToFitScreen(width, height);
     width = static_cast<int>(std::lround(width * scale));
     height = static_cast<int>(std::lround(height * scale));
@@ -177,6 +185,7 @@ Window::Window(const std::string& title, int width, int height) : native(std::ma
                                           SDL_WINDOW_RESIZABLE));
     if (!native->window) Fail(SDL_GetError());
     SDL_SetWindowMinimumSize(native->window.get(), std::min(width, MIN_WIDTH), std::min(height, MIN_HEIGHT));
+    native->loss.Watch(native->window.get());
 }
 
 Window::~Window() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,7 +15,10 @@ namespace platform {
 class Window {
 public:
     /// Opens at the given size, or smaller in the same shape where the screen is. Throws `FatalError` with no display.
-    Window(const std::string& title, int width, int height);
+    /// Should the window be lost for good (its display gone, or the window destroyed by another program), `save` runs
+    /// in place of the rest of the run, from within whatever call noticed it, and the process then ends with one line
+    /// in the log and EXIT_FAILURE. It must save what quitting would, and touch no window.
+    Window(const std::string& title, int width, int height, std::function<void()> save);
     ~Window();
 
     /// The pixels to draw into; good until the next `WaitForEvents`.

@@ -54,11 +54,14 @@ protected:
     }
 
     /// Runs the game on the data folder in its own window, on a display of its own, and once the window shows, the
-    /// shell steps, which may use `$window` and `$game`. The output is "shown" when the window showed.
+    /// shell steps, which may use `$window`, `$game` and `$screen`, the display's process. The output is "shown" when
+    /// the window showed.
     Outcome InTheWindow(const std::string& steps) const {
         return Shell(fmt::format(R"(
+            # The last run's number must not be read before the new display truncates the file.
+            rm -f display
             Xvfb -displayfd 4 -nolisten tcp -screen 0 800x1000x24 4>display 2>/dev/null & screen=$!
-            trap 'kill $screen' EXIT
+            trap 'kill $screen 2>/dev/null' EXIT
             for wait in $(seq 200); do [ -s display ] && break; sleep 0.05; done
             export DISPLAY=:$(cat display)
             rm -f '{0}/log/sudoku.log'
@@ -77,6 +80,16 @@ protected:
         EXPECT_THAT(outcome.complaints, HasSubstr(named));
         EXPECT_EQ(std::ranges::count(outcome.complaints, '\n'), 1) << outcome.complaints;
     }
+
+    /// How a run of the real window ends, and what it should show for it.
+    struct Ending {
+        std::string command;
+        int exitCode = 0;
+        /// The one line on the terminal, which is also in the log.
+        std::string line;
+    };
+
+    void ExpectEachRunInTheWindowSavesItsMove(const std::vector<Ending>& endings);
 
     const std::string programFolder = fs::read_symlink("/proc/self/exe").parent_path();
     TempFolder scratch;
@@ -239,43 +252,66 @@ x.XSendEvent(display, event.message.window, 0, 0, ctypes.byref(event))
 x.XFlush(display)
 )";
 
+/// Destroys a window from another connection, as a misbehaving window manager or tool may.
+constexpr const char* DESTROY_WINDOW_SCRIPT = R"(import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+display = x.XOpenDisplay(None)
+x.XDestroyWindow(display, int(sys.argv[1]))
+x.XSync(display, 0)
+)";
+
 /// The real window, on a display of the test's own. Each run continues the game, enters one digit by clicks, and is
-/// told to quit in one of the three ways; the digit is then in the save file.
-TEST_F(ProgramTest, TheGameInItsWindowSavesAMoveWhenClosedOrToldToQuit) {
+/// ended by the shell command of its `Ending`, which may use $game, $window and $screen, the display's process. The
+/// digits are then in the save file.
+void ProgramTest::ExpectEachRunInTheWindowSavesItsMove(const std::vector<Ending>& endings) {
     if (!CanShowAWindow()) GTEST_SKIP() << "Xvfb, xdotool and python3 are not installed";
     files::WriteAtomicallyUnflushed(scratch.Path("close-window.py"), CLOSE_WINDOW_SCRIPT);
+    files::WriteAtomicallyUnflushed(scratch.Path("destroy-window.py"), DESTROY_WINDOW_SCRIPT);
     options.size = {540, 960};
     Playing::LaunchPastFirstRun(*this);
     Playing::StartGame(*this, "easy");
     const std::vector<Playing::Cell> cells = Playing::UnsolvedCells();
-    std::vector<std::pair<std::string, std::string>> runs;
-    for (const char* quit : {"kill -TERM $game", "kill -INT $game", "python3 close-window.py $window"}) {
-        const Playing::Cell cell = cells.at(runs.size());
+    std::vector<std::string> moves;
+    for (std::size_t run = 0; run < endings.size(); ++run) {
+        const Playing::Cell cell = cells.at(run);
         const int digit = Playing::Puzzle().GetCorrectNumber(cell.row, cell.col);
         Playing::TapCell(*this, cell);
-        runs.emplace_back(quit, ClickOn(fmt::format("cell_{}_{}", cell.row, cell.col)) + "; " +
-                                    ClickOn(fmt::format("digit_{}", digit)));
+        moves.push_back(ClickOn(fmt::format("cell_{}_{}", cell.row, cell.col)) + "; " +
+                        ClickOn(fmt::format("digit_{}", digit)));
     }
     Back();
     Playing::ClearPopups(*this);
     const std::string continueClick = ClickOn("continue");
     Quit();
 
-    for (const auto& [quit, move] : runs) {
-        SCOPED_TRACE(quit);
-        const Outcome outcome = InTheWindow(
-            fmt::format("sleep 0.5; {}; sleep 1.5; {}; sleep 0.5\n{} && wait $game", continueClick, move, quit));
-        EXPECT_EQ(outcome.exitCode, 0);
+    for (std::size_t run = 0; run < endings.size(); ++run) {
+        const Ending& ending = endings[run];
+        SCOPED_TRACE(ending.command);
+        // The game is given 15 s to end once told, and is then killed.
+        const Outcome outcome = InTheWindow(fmt::format(R"(
+            sleep 0.5; {}; sleep 1.5; {}; sleep 0.5
+            {} || exit
+            for wait in $(seq 300); do kill -0 $game 2>/dev/null || break; sleep 0.05; done
+            kill -KILL $game 2>/dev/null; wait $game)",
+                                                        continueClick, moves[run], ending.command));
+        EXPECT_EQ(outcome.exitCode, ending.exitCode);
         EXPECT_EQ(outcome.output, "shown\n");
-        EXPECT_EQ(outcome.complaints, "");
+        EXPECT_EQ(outcome.complaints, ending.line.empty() ? "" : "warning: " + ending.line + "\n");
+        if (!ending.line.empty()) {
+            EXPECT_THAT(files::Read(folder.Path() + "/log/sudoku.log").value_or(""), HasSubstr(ending.line));
+        }
     }
     Launch();
-    for (std::size_t run = 0; run < runs.size(); ++run) {
+    for (std::size_t run = 0; run < endings.size(); ++run) {
         const Playing::Cell cell = cells[run];
         const auto& puzzle = Playing::Game().NotDailyActivePuzzleData();
         ASSERT_TRUE(puzzle);
         EXPECT_EQ(puzzle->GetNumber(cell.row, cell.col), puzzle->GetCorrectNumber(cell.row, cell.col))
-            << runs[run].first;
+            << endings[run].command;
     }
 }
 
@@ -322,6 +358,22 @@ TEST_F(ProgramTest, TheGameInItsWindowTakesTheKeyboardAsThePad) {
     EXPECT_EQ(puzzle->GetNumber(first.row, first.col), firstDigit);
     EXPECT_EQ(puzzle->GetCellType(second.row, second.col), Pellorin::Sudoku::PuzzleData::CellType::Blank);
     EXPECT_THAT(puzzle->GetNotes(second.row, second.col), testing::ElementsAre(secondDigit)) << keys;
+}
+
+TEST_F(ProgramTest, TheGameInItsWindowSavesAMoveWhenClosedOrToldToQuit) {
+    ExpectEachRunInTheWindowSavesItsMove(
+        {{"kill -TERM $game"}, {"kill -INT $game"}, {"python3 close-window.py $window"}});
+}
+
+/// Xlib would end the game at once, with the move not yet saved.
+TEST_F(ProgramTest, TheGameInItsWindowSavesAMoveWhenItsDisplayOrItsWindowIsLost) {
+    const std::string lost =
+        "[Window] Lost the display: the X server went away, or another program cut the game off. "
+        "The game is saved and quits";
+    const std::string destroyed = "[Window] Another program destroyed the game's window. The game is saved and quits";
+    ExpectEachRunInTheWindowSavesItsMove({{"kill $screen", EXIT_FAILURE, lost},
+                                          {"xdotool windowkill $window", EXIT_FAILURE, lost},
+                                          {"python3 destroy-window.py $window", EXIT_FAILURE, destroyed}});
 }
 
 }  // namespace

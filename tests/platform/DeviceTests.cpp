@@ -2,14 +2,17 @@
 
 #include <climits>
 #include <set>
+#include <thread>
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/Headless.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/WavClip.h"
 #include "platform/Window.h"
+#include "platform/WindowLoss.h"
 #include "support/TempFolder.h"
 
 namespace platform {
@@ -56,7 +59,23 @@ TEST(Desktop, OpensOnlyWebAddressesAndEscapedFiles) {
 TEST(Window, RefusesToRunUnseen) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    EXPECT_THROW(Window("Sudoku", 540, 960), FatalError);
+    EXPECT_THROW(Window("Sudoku", 540, 960, [] {}), FatalError);
+}
+
+/// The line must not call the game saved when the writer, on its own thread or not, failed.
+TEST(WindowLoss, SavesThenEndsWithALineThatSaysWhetherSavingWentWell) {
+    const auto endAfter = [](std::function<void()> save) {
+        Log::SetTerminalLevel(Log::Level::Warning);
+        WindowLoss(std::move(save)).End("Lost the display");
+    };
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] {}, "Lost the display. The game is saved and quits"},
+        {[] { std::thread([] { Log::Error("The disk is full"); }).join(); }, "Lost the display. Saving the game met"},
+        {[] { throw std::runtime_error("No"); }, "Lost the display. Saving the game met"},
+    };
+    for (const auto& [save, line] : cases) {
+        EXPECT_EXIT(endAfter(save), testing::ExitedWithCode(EXIT_FAILURE), line);
+    }
 }
 
 TEST(Random, RepeatsForASeedAndKeepsToItsRanges) {
