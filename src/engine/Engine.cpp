@@ -96,7 +96,7 @@ void Engine::Frame(float seconds) {
     LoadPendingScene();
     scheduler->RunFirstFrames();
 
-    keysDown.clear();
+    ConsumeKeys();
     pointer->BeginFrame();
     const bool hadInput = !input.empty();
     for (const auto& event : std::exchange(input, {})) Attempt([&] { Dispatch(event); });
@@ -137,7 +137,10 @@ void Engine::Dispatch(const platform::InputEvent& event) {
         case PointerMove: return pointer->Move(point);
         case PointerUp: return pointer->Release(point);
         case Wheel: return pointer->Wheel(point, event.wheel);
-        case KeyDown: keysDown.push_back(event.key); return onKeyDown.Raise(event.key);
+        case KeyDown:
+            if (event.repeat) return keysRepeated.push_back(event.key);
+            keysDown.push_back(event.key);
+            return onKeyDown.Raise(event.key);
         case Resized:
         case Exposed: return canvas->RepaintAll();
         case Paused:

@@ -75,8 +75,13 @@ public:
     bool KeyDown(platform::Key key) const;
     /// Those that went down in this frame, in the order in which they came.
     const std::vector<platform::Key>& KeysDown() const { return keysDown; }
+    /// The arrows that a held key typed again in this frame, which only the board's selection follows.
+    const std::vector<platform::Key>& KeysRepeated() const { return keysRepeated; }
     /// Hides this frame's keys from everyone who asks later.
-    void ConsumeKeys() { keysDown.clear(); }
+    void ConsumeKeys() {
+        keysDown.clear();
+        keysRepeated.clear();
+    }
     /// Raised for each key before any frame hook runs, so that a modal overlay can consume it.
     Event<platform::Key> onKeyDown;
     Pointer& GetPointer() const { return *pointer; }
@@ -129,6 +134,7 @@ private:
     bool warmingUpFonts = false;
     std::vector<platform::InputEvent> input;
     std::vector<platform::Key> keysDown;
+    std::vector<platform::Key> keysRepeated;
 
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<Tweener> tweener;

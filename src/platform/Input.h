@@ -55,6 +55,8 @@ struct InputEvent {
     /// Notches turned away from the player.
     float wheel = 0;
     Key key = Key::Escape;
+    /// A key held down, typing again; only the arrows do.
+    bool repeat = false;
 };
 
 }  // namespace platform

@@ -117,9 +117,14 @@ std::optional<Key> Meaning(const SDL_Keysym& keysym) {
     return keysym.sym == SDLK_z && onlyControl ? std::optional(Key::Undo) : std::nullopt;
 }
 
+bool IsArrow(Key key) {
+    return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
+}
+
 std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& press) {
-    const std::optional<Key> key = press.repeat ? std::nullopt : Meaning(press.keysym);
-    return key ? std::optional(InputEvent{.type = Type::KeyDown, .key = *key}) : std::nullopt;
+    const std::optional<Key> key = Meaning(press.keysym);
+    if (!key || (press.repeat && !IsArrow(*key))) return std::nullopt;
+    return InputEvent{.type = Type::KeyDown, .key = *key, .repeat = press.repeat != 0};
 }
 
 /// SDL takes icons with straight alpha.

@@ -108,6 +108,20 @@ TEST_F(BoardKeysTest, TheLettersAToGEnterTenToSixteen) {
     EXPECT_THAT(Puzzle().GetNotes(0, 15), ElementsAre(5, 16));
 }
 
+/// As the window reports an arrow held down. Only the board's selection follows it: the bricks game and the back key
+/// read the keys that went down.
+TEST_F(BoardKeysTest, AnArrowHeldDownKeepsMovingTheSelection) {
+    Play(2, SMALL_GAPS, "4x4");
+    PressKey(Key::Right);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        Engine::Current().Post({.type = platform::InputEvent::Type::KeyDown, .key = Key::Down, .repeat = true});
+        Engine::Current().Post({.type = platform::InputEvent::Type::KeyDown, .key = Key::Right, .repeat = true});
+        Wait(1.0 / 60);
+        EXPECT_FALSE(Engine::Current().KeyDown(Key::Right));
+    }
+    EXPECT_EQ(Board().SelectedCell(), (Cell{3, 3}));
+}
+
 TEST_F(BoardKeysTest, KeysDoNothingUnderAPopupDuringTheOpeningOrAwayFromTheGame) {
     Play(2, SMALL_GAPS, "4x4");
     const auto pressEveryKind = [this] {

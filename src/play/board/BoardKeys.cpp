@@ -47,10 +47,14 @@ void Tap(PointerHandler* control) {
 }  // namespace
 
 void BoardKeys::OnUpdate() {
-    const std::vector<Key>& keys = Engine::Current().KeysDown();
-    if (keys.empty() || !TakesKeys()) return;
+    const Engine& engine = Engine::Current();
+    if ((engine.KeysDown().empty() && engine.KeysRepeated().empty()) || !TakesKeys()) return;
     // In order, since a quick typist's keys may come in one frame.
-    for (const Key key : std::vector(keys)) Press(key);
+    for (const Key key : std::vector(engine.KeysDown())) Press(key);
+    // An arrow held down keeps moving the selection.
+    for (const Key key : std::vector(engine.KeysRepeated())) {
+        if (const CellPosition* step = Find<CellPosition>(ARROW_KEYS, key)) MoveSelection(*step);
+    }
 }
 
 bool BoardKeys::TakesKeys() const {
