@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/ui/Image.h"
+#include "framework/theme/ThemeCatalog.h"
 #include "framework/theme/ThemeColor.h"
 #include "framework/theme/ThemeManager.h"
 #include "platform/Platform.h"
@@ -104,7 +107,8 @@ TEST_F(BoardTest, TheSelectionShowsItsUnitsItsDigitAndItsClashes) {
     Enter(*this, {0, 4}, 2);
     EXPECT_EQ(TextOf("mistake_value"), "2/3");
     EXPECT_THAT(CellsColored("puzzle_incorrect_bg"), ElementsAre(Cell{1, 4}));
-    EXPECT_THAT(CellsColored("puzzle_highlighted"), ElementsAre(Cell{0, 4}, Cell{3, 3}, Cell{5, 5}));
+    EXPECT_THAT(CellsColored("puzzle_highlighted"), ElementsAre(Cell{3, 3}, Cell{5, 5}));
+    EXPECT_THAT(CellsColored("puzzle_selected_primary"), ElementsAre(Cell{0, 4}));
     EXPECT_EQ(ColorOf({0, 4}, "number"), ThemeColor("puzzle_incorrect_text"));
 }
 
@@ -270,6 +274,38 @@ TEST_F(BoardTest, AFrameFollowsTheEdgeOfItsGroupAndNeverWrapsRoundTheBoard) {
                                 .bottomRightBorder = true,
                                 .rightTopOutConer = true};
     EXPECT_EQ(FramePieces::Around(1, 1, {1, 7, 8}, Puzzle()), bendOfAnL);
+}
+
+/// The contrast ratio of two opaque colours, from 1 to 21, as readers of text perceive it.
+double Contrast(Color one, Color other) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](Color color) {
+        return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+    };
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+TEST_F(BoardTest, InEveryThemeTheSelectedCellStandsApartFromItsDigitAndEveryTextReadsOnBoth) {
+    constexpr double READABLE = 4.5;
+    constexpr double APART = 1.4;
+    LaunchPastFirstRun(*this);
+    const ThemeCatalog catalog;
+    for (int theme = 0; theme < std::ssize(catalog.Themes()); ++theme) {
+        const auto color = [&](std::string_view item) { return *catalog.FindColor(item, theme); };
+        const std::string& name = catalog.Themes()[theme].name;
+        const Color selected = color("puzzle_selected_primary");
+        const Color sameDigit = color("puzzle_highlighted");
+        EXPECT_GE(Contrast(selected, sameDigit), APART) << name;
+        for (const char* text : {"puzzle_clue_text", "puzzle_placed_text", "puzzle_hint_text", "puzzle_incorrect_text",
+                                 "puzzle_note_text"}) {
+            EXPECT_GE(Contrast(color(text), selected), READABLE) << name << ": " << text;
+            EXPECT_GE(Contrast(color(text), sameDigit), READABLE) << name << ": " << text;
+        }
+    }
 }
 
 TEST(PlayAreaFitTest, ShrinksOnKnownScreensAndOnTablets) {
