@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/theme/ThemeCatalog.h"
 #include "framework/theme/ThemeColor.h"
 #include "framework/theme/ThemeManager.h"
 #include "platform/Platform.h"
+#include "play/board/CellNotes.h"
 #include "play/board/FramePieces.h"
 #include "play/board/GameScreen.h"
 #include "play/board/PuzzleBoard.h"
@@ -65,6 +67,23 @@ protected:
         std::vector<std::string> texts;
         for (const Element& element : Inspector::Named(name)) texts.push_back(element.text);
         return texts;
+    }
+
+    /// A cell's notes by digit.
+    static std::map<int, const Text*> NotesIn(Cell cell) {
+        std::map<int, const Text*> notes;
+        for (const auto& child : ViewOf(cell).GetNode().GetInChildren<CellNotes>()->GetNode().Children()) {
+            const auto* text = dynamic_cast<const Text*>(child->GetGraphic());
+            if (text && child->ActiveSelf()) notes[std::stoi(text->GetText())] = text;
+        }
+        return notes;
+    }
+
+    static Cell FirstBlankCell() {
+        for (const Cell cell : AllCellsOf(Puzzle())) {
+            if (Puzzle().GetCellType(cell.row, cell.col) == CellType::Blank) return cell;
+        }
+        throw std::logic_error("the board has no blank cell");
     }
 
     void Note(Cell cell, const std::vector<int>& digits) {
@@ -254,6 +273,60 @@ TEST_F(BoardTest, AKillerGameKeepsItsCagesOverARestartUntilItIsOver) {
     Puzzle().isOver = true;
     playKiller();
     EXPECT_NE(Puzzle().FileText(), file);
+}
+
+/// Where a text's figures reach, up and down, in canvas units with y upward: one line is centred by its capitals.
+struct Figures {
+    float top;
+    float bottom;
+};
+
+Figures FiguresOf(const Text& text) {
+    constexpr float CAP_HEIGHT = 0.714f;
+    const Rect rect = text.GetNode().CanvasRect();
+    const float reach = text.Style().size * CAP_HEIGHT / 2;
+    return {rect.Center().y + reach, rect.Center().y - reach};
+}
+
+TEST_F(BoardTest, EveryNoteOfAFull16x16CellKeepsAGapToItsNeighbours) {
+    LaunchPastFirstRun(*this);
+    Game().SetGameSetting(GameSetting::NOTES, false);
+    Game().PlayNewGame("16x16");
+    WaitUntilPlaying(*this);
+    ClearPopups(*this);
+    Tap("auto_notes");
+    const std::map<int, const Text*> notes = NotesIn(FirstBlankCell());
+    ASSERT_EQ(notes.size(), 16u);
+
+    const float pitch = notes.at(2)->GetNode().CanvasRect().Center().x - notes.at(1)->GetNode().CanvasRect().Center().x;
+    for (int digit = 1; digit < 16; ++digit) {
+        if (digit % 4 == 0) continue;
+        const Text& left = *notes.at(digit);
+        const Text& right = *notes.at(digit + 1);
+        const float gap = pitch - (left.PreferredWidth() + right.PreferredWidth()) / 2;
+        EXPECT_GT(gap, pitch / 7) << digit << " and " << digit + 1;
+        EXPECT_FALSE(left.Overflows()) << digit;
+    }
+}
+
+TEST_F(BoardTest, TheFirstRowOfNotesInACageKeepsClearOfItsSum) {
+    LaunchPastFirstRun(*this);
+    KillerSudokuManager::Instance()->PlayKiller();
+    WaitUntilPlaying(*this);
+    ClearPopups(*this);
+    const std::vector<Cell> cells = AllCellsOf(Puzzle());
+    const auto withSum = std::ranges::find_if(cells, [](Cell cell) {
+        const Node* sum = ViewOf(cell).GetNode().Find("cage_sum");
+        return Puzzle().GetCellType(cell.row, cell.col) == CellType::Blank && sum && sum->ActiveInHierarchy();
+    });
+    ASSERT_NE(withSum, cells.end());
+    Note(*withSum, {1, 2, 3});
+
+    const auto& sum = dynamic_cast<const Text&>(*ViewOf(*withSum).GetNode().Find("cage_sum")->GetGraphic());
+    const float side = ViewOf(*withSum).GetNode().CanvasRect().size.x;
+    for (const auto& [digit, note] : NotesIn(*withSum)) {
+        EXPECT_GT(FiguresOf(sum).bottom - FiguresOf(*note).top, side * 0.06f) << digit;
+    }
 }
 
 TEST_F(BoardTest, AFrameFollowsTheEdgeOfItsGroupAndNeverWrapsRoundTheBoard) {
