@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/theme/ThemeCatalog.h"
 #include "framework/theme/ThemeColor.h"
 #include "framework/theme/ThemeManager.h"
 #include "platform/Platform.h"
+#include "play/board/CellNotes.h"
 #include "play/board/FramePieces.h"
 #include "play/board/GameScreen.h"
 #include "play/board/PuzzleBoard.h"
@@ -64,6 +69,23 @@ protected:
         return texts;
     }
 
+    /// A cell's notes by digit.
+    static std::map<int, const Text*> NotesIn(Cell cell) {
+        std::map<int, const Text*> notes;
+        for (const auto& child : ViewOf(cell).GetNode().GetInChildren<CellNotes>()->GetNode().Children()) {
+            const auto* text = dynamic_cast<const Text*>(child->GetGraphic());
+            if (text && child->ActiveSelf()) notes[std::stoi(text->GetText())] = text;
+        }
+        return notes;
+    }
+
+    static Cell FirstBlankCell() {
+        for (const Cell cell : AllCellsOf(Puzzle())) {
+            if (Puzzle().GetCellType(cell.row, cell.col) == CellType::Blank) return cell;
+        }
+        throw std::logic_error("the board has no blank cell");
+    }
+
     void Note(Cell cell, const std::vector<int>& digits) {
         Tap("notes");
         for (const int digit : digits) Enter(*this, cell, digit);
@@ -104,7 +126,8 @@ TEST_F(BoardTest, TheSelectionShowsItsUnitsItsDigitAndItsClashes) {
     Enter(*this, {0, 4}, 2);
     EXPECT_EQ(TextOf("mistake_value"), "2/3");
     EXPECT_THAT(CellsColored("puzzle_incorrect_bg"), ElementsAre(Cell{1, 4}));
-    EXPECT_THAT(CellsColored("puzzle_highlighted"), ElementsAre(Cell{0, 4}, Cell{3, 3}, Cell{5, 5}));
+    EXPECT_THAT(CellsColored("puzzle_highlighted"), ElementsAre(Cell{3, 3}, Cell{5, 5}));
+    EXPECT_THAT(CellsColored("puzzle_selected_primary"), ElementsAre(Cell{0, 4}));
     EXPECT_EQ(ColorOf({0, 4}, "number"), ThemeColor("puzzle_incorrect_text"));
 }
 
@@ -264,6 +287,60 @@ TEST_F(BoardTest, AKillerGameKeepsItsCagesOverARestartUntilItIsOver) {
     EXPECT_NE(Puzzle().FileText(), file);
 }
 
+/// Where a text's figures reach, up and down, in canvas units with y upward: one line is centred by its capitals.
+struct Figures {
+    float top;
+    float bottom;
+};
+
+Figures FiguresOf(const Text& text) {
+    constexpr float CAP_HEIGHT = 0.714f;
+    const Rect rect = text.GetNode().CanvasRect();
+    const float reach = text.Style().size * CAP_HEIGHT / 2;
+    return {rect.Center().y + reach, rect.Center().y - reach};
+}
+
+TEST_F(BoardTest, EveryNoteOfAFull16x16CellKeepsAGapToItsNeighbours) {
+    LaunchPastFirstRun(*this);
+    Game().SetGameSetting(GameSetting::NOTES, false);
+    Game().PlayNewGame("16x16");
+    WaitUntilPlaying(*this);
+    ClearPopups(*this);
+    Tap("auto_notes");
+    const std::map<int, const Text*> notes = NotesIn(FirstBlankCell());
+    ASSERT_EQ(notes.size(), 16u);
+
+    const float pitch = notes.at(2)->GetNode().CanvasRect().Center().x - notes.at(1)->GetNode().CanvasRect().Center().x;
+    for (int digit = 1; digit < 16; ++digit) {
+        if (digit % 4 == 0) continue;
+        const Text& left = *notes.at(digit);
+        const Text& right = *notes.at(digit + 1);
+        const float gap = pitch - (left.PreferredWidth() + right.PreferredWidth()) / 2;
+        EXPECT_GT(gap, pitch / 7) << digit << " and " << digit + 1;
+        EXPECT_FALSE(left.Overflows()) << digit;
+    }
+}
+
+TEST_F(BoardTest, TheFirstRowOfNotesInACageKeepsClearOfItsSum) {
+    LaunchPastFirstRun(*this);
+    KillerSudokuManager::Instance()->PlayKiller();
+    WaitUntilPlaying(*this);
+    ClearPopups(*this);
+    const std::vector<Cell> cells = AllCellsOf(Puzzle());
+    const auto withSum = std::ranges::find_if(cells, [](Cell cell) {
+        const Node* sum = ViewOf(cell).GetNode().Find("cage_sum");
+        return Puzzle().GetCellType(cell.row, cell.col) == CellType::Blank && sum && sum->ActiveInHierarchy();
+    });
+    ASSERT_NE(withSum, cells.end());
+    Note(*withSum, {1, 2, 3});
+
+    const auto& sum = dynamic_cast<const Text&>(*ViewOf(*withSum).GetNode().Find("cage_sum")->GetGraphic());
+    const float side = ViewOf(*withSum).GetNode().CanvasRect().size.x;
+    for (const auto& [digit, note] : NotesIn(*withSum)) {
+        EXPECT_GT(FiguresOf(sum).bottom - FiguresOf(*note).top, side * 0.06f) << digit;
+    }
+}
+
 TEST_F(BoardTest, AFrameFollowsTheEdgeOfItsGroupAndNeverWrapsRoundTheBoard) {
     Play();
     const FramePieces alone{.leftTopConer = true,
@@ -282,6 +359,38 @@ TEST_F(BoardTest, AFrameFollowsTheEdgeOfItsGroupAndNeverWrapsRoundTheBoard) {
                                 .bottomRightBorder = true,
                                 .rightTopOutConer = true};
     EXPECT_EQ(FramePieces::Around(1, 1, {1, 7, 8}, Puzzle()), bendOfAnL);
+}
+
+/// The contrast ratio of two opaque colours, from 1 to 21, as readers of text perceive it.
+double Contrast(Color one, Color other) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](Color color) {
+        return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+    };
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+TEST_F(BoardTest, InEveryThemeTheSelectedCellStandsApartFromItsDigitAndEveryTextReadsOnBoth) {
+    constexpr double READABLE = 4.5;
+    constexpr double APART = 1.4;
+    LaunchPastFirstRun(*this);
+    const ThemeCatalog catalog;
+    for (int theme = 0; theme < std::ssize(catalog.Themes()); ++theme) {
+        const auto color = [&](std::string_view item) { return *catalog.FindColor(item, theme); };
+        const std::string& name = catalog.Themes()[theme].name;
+        const Color selected = color("puzzle_selected_primary");
+        const Color sameDigit = color("puzzle_highlighted");
+        EXPECT_GE(Contrast(selected, sameDigit), APART) << name;
+        for (const char* text : {"puzzle_clue_text", "puzzle_placed_text", "puzzle_hint_text", "puzzle_incorrect_text",
+                                 "puzzle_note_text"}) {
+            EXPECT_GE(Contrast(color(text), selected), READABLE) << name << ": " << text;
+            EXPECT_GE(Contrast(color(text), sameDigit), READABLE) << name << ": " << text;
+        }
+    }
 }
 
 TEST(PlayAreaFitTest, ShrinksOnKnownScreensAndOnTablets) {

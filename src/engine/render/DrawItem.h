@@ -73,6 +73,9 @@ struct TextStyle {
     float minScale = 0.7f;
     /// Empty for the game's own family.
     std::string family{};
+    /// Figures of their own widths, set close together: for numbers of two figures packed side by side, where the
+    /// gap between two numbers must be wider than the one inside each.
+    bool tightFigures = false;
     bool operator==(const TextStyle&) const = default;
 };
 

@@ -31,12 +31,14 @@ void ShowConflicts(const BoardGrid& grid, const PuzzleData& puzzle, CellPosition
 void ShowSelection(const BoardGrid& grid, const PuzzleData& puzzle, CellPosition selected) {
     grid.ForEachCell(&PuzzleBoardCell::SetUnselected);
     for (const CellPosition place : UnitsOf(puzzle, selected)) grid.At(place).SetSelectedSecondary();
-    grid.At(selected).SetSelectedPrimary();
+    PuzzleBoardCell& selectedCell = grid.At(selected);
+    selectedCell.SetSelectedPrimary();
 
-    const int number = grid.At(selected).Number();
+    const int number = selectedCell.Number();
     if (number > 0) {
-        grid.ForEachCell([number](PuzzleBoardCell& cell) {
-            if (cell.Number() == number) cell.SetHighlighted();
+        // The selected cell keeps its own colour, so that it stands out among the others of its digit.
+        grid.ForEachCell([&](PuzzleBoardCell& cell) {
+            if (cell.Number() == number && &cell != &selectedCell) cell.SetHighlighted();
         });
         ShowConflicts(grid, puzzle, selected, number);
     }

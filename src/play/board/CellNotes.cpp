@@ -16,16 +16,20 @@ constexpr Color MARK_COLOR = Color::Bytes(219, 152, 146);
 struct NoteGrid {
     Insets padding;
     float fontSize = 0;
-    /// Of the notes from 10 up.
+    /// Of a row that holds a note of two figures, so that the row keeps one size.
     float wideFontSize = 0;
     bool bold = false;
+    /// In the narrower family, with figures set close: the notes from 10 up need it to keep apart.
+    bool isTight = false;
 };
 
 constexpr NoteGrid OPEN_GRID{Insets::All(0.07f), 37 / 140.f};
-constexpr NoteGrid CAGED_GRID{{.left = 0.15f, .right = 0.15f, .top = 0.275f, .bottom = 0.095f}, 32 / 140.f};
-constexpr NoteGrid CROWDED_GRID{{.left = 0.03f, .right = 0.03f, .top = 0.04f, .bottom = 0.03f}, 0.265f, 0.205f, true};
+/// Low enough to leave the cage's sum, in the top left corner, a clear gap.
+constexpr NoteGrid CAGED_GRID{{.left = 0.15f, .right = 0.15f, .top = 0.29f, .bottom = 0.11f}, 0.2f};
+constexpr NoteGrid CROWDED_GRID{Insets::Sides(0.02f, 0.03f), 0.265f, 0.2f, true, true};
 /// The most notes that a cell holds without being crowded.
 constexpr int ROOMY_COUNT = 9;
+constexpr const char* TIGHT_FAMILY = "Noto Sans Display";
 
 const NoteGrid& GridFor(int noteCount, bool isCaged) {
     if (noteCount > ROOMY_COUNT) return CROWDED_GRID;
@@ -39,11 +43,10 @@ void Put(Node& node, Vec2 centre, Vec2 size) {
 
 }  // namespace
 
-void CellNotes::Reset(float cellSide, Color textColor, Color alternateTextColor) {
+void CellNotes::Reset(float cellSide, Color textColor) {
     RemoveAll();
     side = cellSide;
     color = textColor;
-    alternateColor = alternateTextColor;
     isCaged = false;
 }
 
@@ -118,12 +121,15 @@ Rect CellNotes::SlotOf(int digit) const {
 void CellNotes::Dress(int digit) {
     const NoteGrid& grid = GridFor(rows * cols, isCaged);
     const bool isMarked = digit == highlighted;
-    const float fontSize = side * (digit > ROOMY_COUNT ? grid.wideFontSize : grid.fontSize);
+    const bool isInWideRow = ((digit - 1) / cols + 1) * cols > ROOMY_COUNT;
+    const float fontSize = side * (isInWideRow && grid.wideFontSize > 0 ? grid.wideFontSize : grid.fontSize);
     const Rect slot = SlotOf(digit);
     Text& text = *texts[digit - 1];
-    text.SetStyle({.size = fontSize, .bold = grid.bold || isMarked});
-    const bool alternates = digit > ROOMY_COUNT && digit % 2 == 0;
-    text.SetColor(isMarked ? Color::White() : (alternates ? alternateColor : color));
+    text.SetStyle({.size = fontSize,
+                   .bold = grid.bold || isMarked,
+                   .family = grid.isTight ? TIGHT_FAMILY : "",
+                   .tightFigures = grid.isTight});
+    text.SetColor(isMarked ? Color::White() : color);
     Put(text.GetNode(), slot.Center(), {slot.size.x, fontSize});
 }
 

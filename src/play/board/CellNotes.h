@@ -20,8 +20,8 @@ public:
 
     explicit CellNotes(View view) : view(std::move(view)) {}
 
-    /// Removes every note. Notes of two figures take the two colours in turn, so that neighbours read apart.
-    void Reset(float cellSide, Color textColor, Color alternateTextColor);
+    /// Removes every note.
+    void Reset(float cellSide, Color textColor);
     void SetGrid(int boxRows, int boxCols);
     /// Draws the notes together, clear of a cage's frame and sum.
     void MakeRoomForCage();
@@ -49,7 +49,6 @@ private:
     float side = 0;
     bool isCaged = false;
     Color color;
-    Color alternateColor;
 };
 
 }  // namespace Pellorin::Sudoku

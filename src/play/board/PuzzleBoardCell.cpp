@@ -45,7 +45,7 @@ void PuzzleBoardCell::CellReset(const CellPalette& newPalette) {
     presence = 1;
     colorIndex = 0;
     view.numberText->SetFontSize(std::min(Side() * DIGIT_SIZE, LARGEST_DIGIT));
-    view.notes->Reset(Side(), palette.noteTextColor, palette.placedTextColor);
+    view.notes->Reset(Side(), palette.noteTextColor);
     SetBlank();
     SetNumTextVisible(true);
     SetNotesVisible(true);

@@ -13,6 +13,8 @@ constexpr float BASELINE = (LINE_HEIGHT + CAP_HEIGHT) / 2;
 constexpr float INK_REACH = 0.95f;
 constexpr float SIDE_BEARING = 0.15f;
 constexpr float WIDEST_GLYPH = 1.2f;
+/// Between the figures of a tight number.
+constexpr float TIGHT_FIGURE_SPACING = -0.07f;
 
 /// In canvas units: what layout arithmetic may lose of a measured size.
 constexpr float FIT_TOLERANCE = 0.05f;
@@ -161,6 +163,11 @@ void TextLayout::SetText(const std::string& text, bool keepWordsWhole) {
         if (span.size > 0 && span.size != style.size) add(pango_attr_scale_new(span.size / style.size));
         // This only makes the span a run of its own. Its colour is applied when it is drawn.
         if (span.color) add(pango_attr_foreground_new(static_cast<guint16>(index), 0, 0));
+    }
+    if (style.tightFigures) {
+        AddAttribute(attributes.get(), pango_attr_font_features_new("pnum"), 0, G_MAXUINT);
+        const float spacing = TIGHT_FIGURE_SPACING * Fonts::SHAPING_EM * PANGO_SCALE;
+        AddAttribute(attributes.get(), pango_attr_letter_spacing_new(static_cast<int>(spacing)), 0, G_MAXUINT);
     }
     if (keepWordsWhole) KeepKoreanWordsWhole(attributes.get(), text);
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));

@@ -90,7 +90,8 @@ const TextPainter::RasterizedText& TextPainter::RasterizedFor(const DrawItem& it
 
 CacheKey& TextPainter::KeyOf(const Label& label) {
     const TextStyle& style = label.style;
-    key.Restart().Add(style.size, style.minScale, style.align, style.vAlign, style.bold, style.wrap);
+    key.Restart().Add(style.size, style.minScale, style.align, style.vAlign, style.bold, style.wrap,
+                      style.tightFigures);
     return key.AddText(label.text).AddText(style.family).AddText(fonts.Language());
 }
 
