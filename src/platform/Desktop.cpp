@@ -1,9 +1,11 @@
 #include "platform/Desktop.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <glib.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -16,7 +18,16 @@ bool Refuse(std::string_view address, std::string_view reason) {
     return false;
 }
 
+/// What SDL hands addresses to. It starts it out of sight, and so would report success without it.
+constexpr const char* OPENER = "xdg-open";
+
+bool HasOpener() {
+    const std::unique_ptr<char, decltype(&g_free)> path(g_find_program_in_path(OPENER), g_free);
+    return path != nullptr;
+}
+
 bool Open(const std::string& address) {
+    if (!HasOpener()) return Refuse(address, fmt::format("there is no {} (Debian's package xdg-utils has it)", OPENER));
     return SDL_OpenURL(address.c_str()) == 0 || Refuse(address, SDL_GetError());
 }
 

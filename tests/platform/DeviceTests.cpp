@@ -3,6 +3,7 @@
 #include <climits>
 #include <set>
 
+#include "platform/Desktop.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -10,6 +11,7 @@
 #include "platform/Random.h"
 #include "platform/WavClip.h"
 #include "platform/Window.h"
+#include "support/LogWatch.h"
 #include "support/TempFolder.h"
 
 namespace platform {
@@ -51,6 +53,16 @@ TEST(Desktop, OpensOnlyWebAddressesAndEscapedFiles) {
         EXPECT_FALSE(IsWebAddress(url)) << url;
     }
     EXPECT_EQ(FileUri("/my shots/é#1.png"), "file:///my%20shots/%C3%A9%231.png");
+}
+
+TEST(Desktop, SaysWhatToInstallWhenNothingOpensAddresses) {
+    TempFolder folder;
+    const std::string path = getenv("PATH");
+    setenv("PATH", folder.Path().c_str(), 1);
+    LogWatch log;
+    EXPECT_FALSE(OpenDesktop()->OpenUrl("https://example.com/rate"));
+    EXPECT_EQ(log.Count("Cannot open https://example.com/rate: there is no xdg-open"), 1);
+    setenv("PATH", path.c_str(), 1);
 }
 
 TEST(Window, RefusesToRunUnseen) {
