@@ -50,7 +50,7 @@ platform::PixelRect BandAt(float top, Vec2 size) {
     return NearestPixels(engine.CanvasToPixels().Apply(band));
 }
 
-/// Weighted.
+/// The pixels of the obstacles under the band, those of a control counted CONTROL_WEIGHT times.
 int CoveredArea(const platform::PixelRect& band, const std::vector<Element>& obstacles) {
     int area = 0;
     for (const Element& obstacle : obstacles) {
@@ -91,7 +91,8 @@ float ToastAnchor::Settle(Node& toast) {
     const Vec2 size = toast.Size();
     const float top = restTop = FreestTop(size);
     const float canvasHeight = Engine::Current().CanvasSize().y;
-    // The toast rests at -SHOWN_Y from this node, and hides on the far side of it, off the nearer edge.
+    // The toast rests at SHOWN_Y from this node and hides at HIDDEN_Y, both mirrored for a toast in the lower half, so
+    // that it comes in from the nearer edge.
     if (top + size.y / 2 < canvasHeight / 2) {
         GetNode().DockTop(0, {.top = top + size.y + Toast::SHOWN_Y});
         toast.SetPivot(Anchor::Bottom);
