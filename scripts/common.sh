@@ -17,17 +17,32 @@ is_installed() {
 }
 
 as_root() {
-    if ((EUID == 0)); then
-        "$@"
-    elif command -v sudo >/dev/null; then
-        sudo "$@"
-    else
+    if ((EUID == 0)); then "$@"; else sudo "$@"; fi
+}
+
+# Says once why not when packages cannot be installed. Asks for sudo's password up front, before apt's output goes to
+# its log.
+may_install() {
+    ((EUID == 0)) && return 0
+    if ! command -v sudo >/dev/null; then
         echo "Installing needs root, and there is no sudo. Run this script once as root." >&2
         return 1
     fi
+    sudo -v || { echo "Installing needs root, and sudo refused. Run this script once as root." >&2; return 1; }
 }
 
-# Installs whatever is missing of the named groups.
+# Runs one step of the installation with its output in the log, and shows the log's end if it fails.
+apt_step() {
+    local title=$1 log=$2
+    shift 2
+    echo "  $title"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -qq -o Dpkg::Use-Pty=0 "$@" >>"$log" 2>&1 && return 0
+    echo "That failed. The end of $log:" >&2
+    tail -n 25 "$log" >&2
+    return 1
+}
+
+# Installs whatever is missing of the named groups, one line for each step.
 install_packages() {
     if ! command -v apt-get >/dev/null; then
         echo "This system has no apt-get. If the build fails, install what scripts/packages.txt lists." >&2
@@ -38,9 +53,16 @@ install_packages() {
         is_installed "$package" || missing+=("$package")
     done
     ((${#missing[@]} > 0)) || return 0
+    may_install || return 1
     echo "Installing ${missing[*]}"
-    as_root apt-get update -qq || echo "The package lists were not refreshed; trying with the old ones." >&2
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local log
+    log=$(mktemp "${TMPDIR:-/tmp}/sudoku-packages.XXXXXX")
+    apt_step "Refreshing the package lists" "$log" update ||
+        echo "The package lists were not refreshed; trying with the old ones." >&2
+    local install=(install -y --no-install-recommends)
+    apt_step "Downloading" "$log" "${install[@]}" --download-only "${missing[@]}" || return 1
+    apt_step "Unpacking and setting up" "$log" "${install[@]}" "${missing[@]}" || return 1
+    rm -f "$log"
 }
 
 # One job for each core, as far as the memory allows a gigabyte for each.

@@ -1,9 +1,15 @@
 #include "platform/Desktop.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <glib.h>
 
+#include <sys/wait.h>
+
+#include <array>
 #include <filesystem>
+#include <memory>
+#include <thread>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -16,8 +22,36 @@ bool Refuse(std::string_view address, std::string_view reason) {
     return false;
 }
 
+constexpr const char* OPENER = "xdg-open";
+
+bool HasOpener() {
+    const std::unique_ptr<char, decltype(&g_free)> path(g_find_program_in_path(OPENER), g_free);
+    return path != nullptr;
+}
+
+/// The opener may run as long as the browser that it starts, so a thread of its own waits for it to say how it ended.
+void ReportFailureOf(GPid opener, const std::string& address) {
+    std::thread([opener, address] {
+        int status = 0;
+        if (waitpid(opener, &status, 0) != opener || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) return;
+        Refuse(address, fmt::format("{} failed; is there a browser or viewer for it?", OPENER));
+    }).detach();
+}
+
 bool Open(const std::string& address) {
-    return SDL_OpenURL(address.c_str()) == 0 || Refuse(address, SDL_GetError());
+    if (!HasOpener()) return Refuse(address, fmt::format("there is no {} (Debian's package xdg-utils has it)", OPENER));
+    std::string program = OPENER, argument = address;
+    std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
+    GPid opener = 0;
+    GError* error = nullptr;
+    const auto flags = static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD);
+    if (!g_spawn_async(nullptr, arguments.data(), nullptr, flags, nullptr, nullptr, &opener, &error)) {
+        const std::string reason = error->message;
+        g_error_free(error);
+        return Refuse(address, reason);
+    }
+    ReportFailureOf(opener, address);
+    return true;
 }
 
 class SdlDesktop final : public Desktop {

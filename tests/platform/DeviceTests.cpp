@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <climits>
+#include <filesystem>
 #include <set>
 #include <thread>
 
+#include "platform/Desktop.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -13,6 +16,7 @@
 #include "platform/WavClip.h"
 #include "platform/Window.h"
 #include "platform/WindowLoss.h"
+#include "support/LogWatch.h"
 #include "support/TempFolder.h"
 
 namespace platform {
@@ -54,6 +58,25 @@ TEST(Desktop, OpensOnlyWebAddressesAndEscapedFiles) {
         EXPECT_FALSE(IsWebAddress(url)) << url;
     }
     EXPECT_EQ(FileUri("/my shots/é#1.png"), "file:///my%20shots/%C3%A9%231.png");
+}
+
+TEST(Desktop, SaysWhenNothingOpensAnAddress) {
+    TempFolder folder;
+    const std::string path = getenv("PATH");
+    setenv("PATH", folder.Path().c_str(), 1);
+    LogWatch log;
+    EXPECT_FALSE(OpenDesktop()->OpenUrl("https://example.com/rate"));
+    EXPECT_EQ(log.Count("Cannot open https://example.com/rate: there is no xdg-open"), 1);
+
+    // An opener that finds no browser.
+    files::Append(folder.Path("xdg-open"), "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(folder.Path("xdg-open"), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(OpenDesktop()->OpenUrl("https://example.com/killer"));
+    for (int tries = 0; tries < 100 && log.Count("Cannot open https://example.com/killer") == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(log.Count("Cannot open https://example.com/killer: xdg-open failed"), 1);
+    setenv("PATH", path.c_str(), 1);
 }
 
 TEST(Window, RefusesToRunUnseen) {

@@ -2,16 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <regex>
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 #include "framework/Utilities.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/Localize.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/screen/ScreenManager.h"
 #include "framework/theme/ThemeManager.h"
+#include "framework/toast/Toast.h"
+#include "framework/toast/ToastAnchor.h"
 #include "platform/Platform.h"
 #include "support/Playing.h"
 
@@ -24,6 +29,10 @@ constexpr double LAUNCH_PAGE_SECONDS = 1.7;
 constexpr double HOME_SECONDS = 0.6;
 constexpr int MOST_CLEARING_ROUNDS = 8;
 constexpr double TOAST_SECONDS = 12;
+/// A toast's slide in, with a frame to spare.
+constexpr double TOAST_SLIDE_SECONDS = 0.25;
+/// As long as the longest that a language gives one, so that it takes the room that it will need.
+constexpr std::string_view SAMPLE_TOAST = "Nothing to set here: this sample takes the room of a long message.";
 
 /// What a key of a language file looks like: capitals, digits and at least one underscore.
 const std::regex KEY_FORM("[A-Z][A-Z0-9]*(_[A-Z0-9]+)+");
@@ -69,6 +78,21 @@ std::string CanonicalLanguage(const std::string& given) {
         if (lower(language.name) == lower(given)) return std::string(language.name);
     }
     throw std::invalid_argument(fmt::format("\"{}\" is not a language of the language table", given));
+}
+
+/// Whether a band as wide and high as `toast`, straight above or below it and clear of the canvas's edges, would cover
+/// none of the obstacles.
+bool HasRoomFor(const platform::PixelRect& toast, const std::vector<Element>& obstacles) {
+    const Engine& engine = Engine::Current();
+    const Rect canvas = engine.SafeArea();
+    const int edge = static_cast<int>(std::ceil(ToastAnchor::EDGE * canvas.size.y / engine.CanvasSize().y));
+    for (int top = static_cast<int>(canvas.min.y) + edge; top + toast.height + edge <= canvas.Max().y; ++top) {
+        const platform::PixelRect band{toast.x, top, toast.width, toast.height};
+        if (std::ranges::none_of(obstacles, [&](const Element& element) { return element.rect.Overlaps(band); })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string Quoted(const Element& element) {
@@ -218,6 +242,7 @@ Sight Walk::Visit(const Destination& destination, int number) {
             sight.shot = fmt::format("{}/{:02}-{}.png", *settings.shotFolder, number, destination.name);
             app.Shot(sight.shot);
         }
+        std::ranges::move(ToastFaults(sight.shot), std::back_inserter(sight.faults));
     } catch (const std::exception& failure) {
         if (!destination.awaits.empty()) sight.destination += fmt::format(" (awaits {})", destination.awaits);
         sight.faults.push_back(fmt::format("not reached: {}", failure.what()));
@@ -241,6 +266,26 @@ std::vector<std::string> Walk::Faults() {
     }
     const std::scoped_lock lock(errorsMutex);
     for (const std::string& line : std::exchange(errorLines, {})) faults.push_back("error line: " + line);
+    return faults;
+}
+
+std::vector<std::string> Walk::ToastFaults(const std::string& shot) {
+    Toast* toast = app.SceneName() == MAIN_SCENE ? Toast::Instance() : nullptr;
+    if (!toast || toast->Showing()) return {};
+    toast->ShowToast(std::string(SAMPLE_TOAST), Toast::ToastType::WarningText);
+    app.Wait(TOAST_SLIDE_SECONDS);
+    const Engine& engine = Engine::Current();
+    const Node& box = *engine.Root().Find("toast");
+    const platform::PixelRect rest = NearestPixels(engine.CanvasToPixels().Apply(box.CanvasRect()));
+    const std::vector<Element> obstacles = ToastObstacles();
+    std::vector<std::string> faults;
+    if (HasRoomFor(rest, obstacles)) {
+        for (const Element& covered : obstacles) {
+            if (covered.rect.Overlaps(rest)) faults.push_back("a toast covers " + Quoted(covered));
+        }
+    }
+    if (!shot.empty()) app.Shot(shot.substr(0, shot.size() - std::string_view(".png").size()) + "-toast.png");
+    app.WaitUntil([toast] { return !toast->Showing(); });
     return faults;
 }
 

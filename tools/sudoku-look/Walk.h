@@ -60,6 +60,8 @@ private:
     void Step(const std::vector<std::string>& words);
     Sight Visit(const Destination& destination, int number);
     std::vector<std::string> Faults();
+    /// Shows a toast, names what its resting place covers, and waits for it to go. `shot` gets a twin with the toast.
+    std::vector<std::string> ToastFaults(const std::string& shot);
     void NoteWhatIsShown();
 
     WalkSettings settings;

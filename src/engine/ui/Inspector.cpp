@@ -99,7 +99,10 @@ std::vector<Element> Inspector::Elements(const Filter& wanted) {
 
     std::vector<Element> elements;
     for (const Sighting& sighting : sightings) {
-        Element element{.name = sighting.node->Name(), .rect = sighting.rect, .isControl = sighting.IsControl()};
+        Element element{.name = sighting.node->Name(),
+                        .rect = sighting.rect,
+                        .isControl = sighting.IsControl(),
+                        .node = sighting.node};
         if (sighting.text) element.text = render::RichText(sighting.text->GetLabel()).text;
         if (wanted && !wanted(element)) continue;
         Examine(sighting, element);

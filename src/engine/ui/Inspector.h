@@ -22,6 +22,8 @@ struct Element {
     bool tappable = false;
     bool overflows = false;
     bool missingGlyphs = false;
+    /// Valid as long as the tree is left as it is.
+    const Node* node = nullptr;
 
     Vec2 Center() const { return {rect.x + rect.width / 2.f, rect.y + rect.height / 2.f}; }
 };

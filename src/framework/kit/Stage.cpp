@@ -10,6 +10,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/theme/ThemeManager.h"
 #include "framework/toast/Toast.h"
+#include "framework/toast/ToastAnchor.h"
 #include "platform/Config.h"
 
 namespace kit {
@@ -57,10 +58,11 @@ void Stage::Register(Popup& popup) {
 }
 
 void BuildToast(Node& parent) {
-    // The toast rests with its lower edge 320 below the anchor, and hides 150 above it.
-    Node& anchor = parent.AddChild("toast_anchor").DockTop(0, {.top = -120});
-    Node& toast = anchor.AddChild("toast").Place(Anchor::Top, {0, 150}, {984, 148}).SetPivot(Anchor::Bottom);
-    Node& box = Row(toast, {.gap = GAP, .padding = {28, 44, 12, 12}}, "box").Place(Anchor::Center, {}, {984, 148});
+    // Low enough to fit under the game's number pad in the shortest window.
+    constexpr Vec2 SIZE{984, 136};
+    Node& anchor = parent.AddChild("toast_anchor").DockTop(0);
+    Node& toast = anchor.AddChild("toast").Place(Anchor::Top, {0, Toast::HIDDEN_Y}, SIZE).SetPivot(Anchor::Bottom);
+    Node& box = Row(toast, {.gap = GAP, .padding = {28, 44, 12, 12}}, "box").Place(Anchor::Center, {}, SIZE);
     Shadow(box, 48);
     Image& face = Layer(box, "face", Tone::NAVY, {.radius = 48});
     Image& icon = IconDisc(box, "info", 92, Tone::ON_COLLECT, Tone::COLLECT);
@@ -69,7 +71,8 @@ void BuildToast(Node& parent) {
     toast.Add<Toast>({.toastIcons = {"icons/info", "icons/medal", "icons/tasks", "icons/smile"},
                       .msgContent = &message,
                       .msgBox = &face,
-                      .toastIcon = &icon});
+                      .toastIcon = &icon,
+                      .anchor = &anchor.Add<ToastAnchor>()});
 }
 
 }  // namespace kit

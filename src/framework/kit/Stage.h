@@ -43,7 +43,7 @@ private:
     Pellorin::ScreenManager* screenManager = nullptr;
 };
 
-/// The toast, which slides in from the parent's upper edge. `Stage` has one; another scene may want its own.
+/// The toast, which finds itself a place on the parent. `Stage` has one; another scene may want its own.
 void BuildToast(Node& parent);
 
 }  // namespace kit

@@ -30,6 +30,8 @@ public:
     std::vector<std::string> ActivePopupIds() const;
     bool IsShown(std::string_view id) const;
     std::vector<std::string> PopupIds() const;
+    /// Null when none is shown.
+    Popup* TopPopup() const;
 
 private:
     struct PopupInfo {
@@ -40,7 +42,6 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    Popup* TopPopup() const;
     static std::vector<std::string> IdsOf(const std::vector<PopupInfo>& infos);
 
     std::vector<PopupInfo> popupInfos;

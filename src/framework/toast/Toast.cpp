@@ -1,9 +1,12 @@
 #include "framework/toast/Toast.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/toast/ToastAnchor.h"
 #include "framework/tween/UIAnimation.h"
 
 using Pellorin::UIAnimation;
@@ -14,6 +17,8 @@ constexpr float SLIDE_IN_SECONDS = 0.2f;
 /// Includes the slide in.
 constexpr float SHOW_SECONDS = 2.5f;
 constexpr float SLIDE_OUT_SECONDS = 0.15f;
+/// A popup or screen that has just opened is still coming into view; after this, it stands where it will stay.
+constexpr float RESETTLE_SECONDS = 0.3f;
 
 struct ToastSlot {
     Handle<Toast> instance;
@@ -42,17 +47,50 @@ void Toast::ShowToast(std::string msg, ToastType toastType) {
     view.msgContent->SetText(msg);
     showing = true;
     GetNode().SetActive(true);
-    UIAnimation::PositionY(GetNode(), SHOWN_Y, SLIDE_IN_SECONDS).Play();
+    Settle();
+    SlideIn();
+    // What opened in the same frame is not in view yet.
+    ResettleSoon();
     Invoke(SHOW_SECONDS, [this] { HideToast(); });
 }
 
+void Toast::OnUpdate() {
+    if (showing && !leaving && !resettling && view.anchor && view.anchor->Stale()) ResettleSoon();
+}
+
+void Toast::ResettleSoon() {
+    resettling = true;
+    Invoke(RESETTLE_SECONDS, [this] { Resettle(); });
+}
+
+bool Toast::Settle() {
+    if (!view.anchor) return false;
+    const float oldTop = view.anchor->RestTop();
+    const float oldSide = std::exchange(side, view.anchor->Settle(GetNode()));
+    if (side != oldSide) GetNode().SetY(side * HIDDEN_Y);
+    return view.anchor->RestTop() != oldTop;
+}
+
+void Toast::SlideIn() {
+    UIAnimation::PositionY(GetNode(), side * SHOWN_Y, SLIDE_IN_SECONDS).Play();
+}
+
+void Toast::Resettle() {
+    resettling = false;
+    if (!showing || leaving || !Settle()) return;
+    GetNode().SetY(side * HIDDEN_Y);
+    SlideIn();
+}
+
 void Toast::HideToast() {
-    UIAnimation& slide = UIAnimation::PositionY(GetNode(), HIDDEN_Y, SLIDE_OUT_SECONDS);
+    leaving = true;
+    UIAnimation& slide = UIAnimation::PositionY(GetNode(), side * HIDDEN_Y, SLIDE_OUT_SECONDS);
     slide.OnAnimationFinished = Bind(*this, &Toast::Finished);
     slide.Play();
 }
 
 void Toast::Finished(Node& node) {
+    leaving = false;
     node.SetActive(false);
     CheckMessages();
 }

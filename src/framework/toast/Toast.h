@@ -7,7 +7,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
-/// Slides short messages in from the top, one after another.
+class ToastAnchor;
+
+/// Slides short messages into view, one after another.
 class Toast final : public Component {
 public:
     enum class ToastType { WarningText, Achievement, DailyTask, Avatar };
@@ -18,9 +20,11 @@ public:
         Text* msgContent = nullptr;
         Image* msgBox = nullptr;
         Image* toastIcon = nullptr;
+        /// The toast's parent, which finds it a place. Without one, the toast comes in from the parent's upper edge.
+        ToastAnchor* anchor = nullptr;
     };
 
-    /// The node's vertical positions.
+    /// The node's vertical positions, for a toast that comes in from above. One from below takes them negated.
     static constexpr float SHOWN_Y = -320;
     static constexpr float HIDDEN_Y = 150;
 
@@ -40,7 +44,14 @@ private:
 
     void OnAttach() override;
     void OnFirstFrame() override;
+    void OnUpdate() override;
 
+    /// Returns whether the toast's place has changed.
+    bool Settle();
+    void SlideIn();
+    /// Moves a toast that is showing to a place that suits what has opened under it, once that stands still.
+    void ResettleSoon();
+    void Resettle();
     void HideToast();
     void Finished(Node& node);
     void CheckMessages();
@@ -48,4 +59,8 @@ private:
     View view;
     std::queue<ToastData> msgs;
     bool showing = false;
+    bool leaving = false;
+    bool resettling = false;
+    /// 1 for a toast that comes in from above, -1 from below.
+    float side = 1;
 };
