@@ -34,7 +34,7 @@ strays=$(
         floor=${floor%/}
         grep -rnE '^#include "' "$floor" | grep -vE "#include \"(${may_include[$floor]:-$floor})/" || true
     done
-    grep -rnE '^#include <(SDL|AL/|al\.h|alc\.h|unicode/)' . | grep -v '^\./platform/' || true
+    grep -rnE '^#include <(SDL|X11/|AL/|al\.h|alc\.h|unicode/)' . | grep -v '^\./platform/' || true
     grep -rnE '^#include <(cairo|pango|librsvg|pixman|fontconfig)' . | grep -v '^\./engine/render/' || true
 )
 

@@ -13,8 +13,9 @@ namespace platform {
 /// The game's resizable window.
 class Window {
 public:
-    /// Opens at the given size, or smaller in the same shape where the screen is. Throws `FatalError` with no display.
-    Window(const std::string& title, int width, int height);
+    /// Opens at the given size, or smaller in the same shape where the screen is. The room kept for a title bar, and
+    /// the least size, grow with the desktop's `scale`. Throws `FatalError` with no display.
+    Window(const std::string& title, int width, int height, double scale = 1);
     ~Window();
 
     /// The pixels to draw into; good until the next `WaitForEvents`.
