@@ -56,6 +56,11 @@ WindowSize WindowAtScale(const benchmark::State& state) {
     return {PHONE.width * scale, PHONE.height * scale};
 }
 
+/// Once at each scale, timed by the frame measured.
+void OnceAtBothScales(benchmark::internal::Benchmark* run) {
+    run->ArgName("scale")->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 /// The longest frame seen, and during what.
 class FrameWatch {
 public:
@@ -186,13 +191,7 @@ void LongestFrameOfAnyChange(benchmark::State& state) {
         state.SetLabel(watch.during);
     }
 }
-BENCHMARK(LongestFrameOfAnyChange)
-    ->ArgName("scale")
-    ->Arg(1)
-    ->Arg(2)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LongestFrameOfAnyChange)->Apply(OnceAtBothScales);
 
 /// The longest frame of the language popup, which names each language in its own script, opened once the home screen
 /// has been still for a moment. Its first showing is when the fonts of most of those scripts would first be needed.
@@ -209,13 +208,7 @@ void OpenTheLanguagePopup(benchmark::State& state) {
         state.SetIterationTime(longest / 1000);
     }
 }
-BENCHMARK(OpenTheLanguagePopup)
-    ->ArgName("scale")
-    ->Arg(1)
-    ->Arg(2)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTheLanguagePopup)->Apply(OnceAtBothScales);
 
 /// The frame that builds the home screen's scene and shows it, in a fresh app.
 void BuildTheMainScene(benchmark::State& state) {
