@@ -300,9 +300,11 @@ TEST_F(ProgramTest, TheWindowIsAsLargeAsTheDesktopsScaleMakesItAndFitsTheScreen)
     for (const ScaledDesktop& desktop : desktops) {
         SCOPED_TRACE(
             fmt::format("{} on {}, {} {}", desktop.resources, desktop.screen, desktop.environment, desktop.arguments));
-        // The server keeps its resources with no client connected, as a desktop's does.
         const Outcome outcome =
             Shell(fmt::format(R"(
+            # The last run's number must not be read before the new display truncates the file.
+            rm -f display
+            # Between xrdb and the game, no client is connected: the server must keep its resources, as a desktop's does.
             Xvfb -displayfd 4 -noreset -nolisten tcp -screen 0 {}x24 4>display 2>/dev/null & screen=$!
             trap 'kill $screen' EXIT
             for wait in $(seq 200); do [ -s display ] && break; sleep 0.05; done
