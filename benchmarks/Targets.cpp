@@ -46,10 +46,14 @@ const Target TARGETS[] = {
     {"FrameDuringMergeChain/repainted/manual_time", "bricks: the same, all repainted", 4},
     {"SaveAtAFallStep", "bricks: saving at a fall step", ONE_FRAME_MS},
     {"StillFrameOfTheHomeScreen", "pixels a still home screen repaints", 0, "pixels", "px"},
-    {"LongestFrameOfAnyChange/iterations:1/manual_time", "longest frame of any screen change or popup, 540x960",
+    {"LongestFrameOfAnyChange/scale:1/iterations:1/manual_time", "longest frame of any screen change or popup, 540x960",
      ONE_FRAME_MS},
-    {"OpenTheLanguagePopup/iterations:1/manual_time", "longest frame of the language popup, home screen still, 540x960",
-     ONE_FRAME_MS},
+    {"LongestFrameOfAnyChange/scale:2/iterations:1/manual_time",
+     "longest frame of any screen change or popup, 1080x1920", ONE_FRAME_MS},
+    {"OpenTheLanguagePopup/scale:1/iterations:1/manual_time",
+     "longest frame of the language popup, home screen still, 540x960", ONE_FRAME_MS},
+    {"OpenTheLanguagePopup/scale:2/iterations:1/manual_time",
+     "longest frame of the language popup, home screen still, 1080x1920", ONE_FRAME_MS},
     {"BuildTheMainScene/iterations:3/manual_time", "building \"Main\" and its first frame (in process)", 100},
 };
 

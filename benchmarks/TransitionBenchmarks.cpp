@@ -20,7 +20,7 @@ namespace {
 using namespace Pellorin;
 using namespace Playing;
 
-constexpr WindowSize WINDOW{540, 960};
+constexpr WindowSize PHONE{540, 960};
 /// Longer than any screen's slide or popup's zoom.
 constexpr double SETTLE_SECONDS = 0.8;
 constexpr double FRAME_MILLISECONDS = 16;
@@ -48,6 +48,18 @@ const std::set<std::string, std::less<>> TAKE_INPUT = {"achievement_detail",
                                                        "stage_complete_share",
                                                        "statsSharePopup",
                                                        "achievement_completed"};
+
+/// The window at the desktop's scale of the benchmark's argument, 1 or 2: a phone's screen, or the same at twice the
+/// density.
+WindowSize WindowAtScale(const benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    return {PHONE.width * scale, PHONE.height * scale};
+}
+
+/// Once at each scale, timed by the frame measured.
+void OnceAtBothScales(benchmark::internal::Benchmark* run) {
+    run->ArgName("scale")->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
 
 /// The longest frame seen, and during what.
 class FrameWatch {
@@ -166,7 +178,7 @@ void PlayThrough(AppDriver& app, FrameWatch& watch) {
 void LongestFrameOfAnyChange(benchmark::State& state) {
     for (auto _ : state) {
         AppDriver app;
-        app.options.size = WINDOW;
+        app.options.size = WindowAtScale(state);
         app.options.pictureThreads = PICTURE_THREADS;
         LaunchPastFirstRun(app);
         FrameWatch watch(app);
@@ -179,14 +191,14 @@ void LongestFrameOfAnyChange(benchmark::State& state) {
         state.SetLabel(watch.during);
     }
 }
-BENCHMARK(LongestFrameOfAnyChange)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LongestFrameOfAnyChange)->Apply(OnceAtBothScales);
 
 /// The longest frame of the language popup, which names each language in its own script, opened once the home screen
 /// has been still for a moment. Its first showing is when the fonts of most of those scripts would first be needed.
 void OpenTheLanguagePopup(benchmark::State& state) {
     for (auto _ : state) {
         AppDriver app;
-        app.options.size = WINDOW;
+        app.options.size = WindowAtScale(state);
         LaunchPastFirstRun(app);
         app.Wait(SETTLE_SECONDS);
         double longest = 0;
@@ -196,13 +208,13 @@ void OpenTheLanguagePopup(benchmark::State& state) {
         state.SetIterationTime(longest / 1000);
     }
 }
-BENCHMARK(OpenTheLanguagePopup)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTheLanguagePopup)->Apply(OnceAtBothScales);
 
 /// The frame that builds the home screen's scene and shows it, in a fresh app.
 void BuildTheMainScene(benchmark::State& state) {
     for (auto _ : state) {
         AppDriver app;
-        app.options.size = WINDOW;
+        app.options.size = PHONE;
         app.Start();
         double milliseconds = 0;
         app.Headless().onFrame = [&milliseconds](double frame) { milliseconds = frame; };

@@ -49,7 +49,8 @@ struct Game {
     pid_t pid = -1;
 
     Game(const std::string& program, const std::string& dataFolder) {
-        std::vector<std::string> words = {program, "--data-dir", dataFolder};
+        // The targets are those of a phone's screen, whatever the desktop's scale.
+        std::vector<std::string> words = {program, "--data-dir", dataFolder, "--size", "540x960"};
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);

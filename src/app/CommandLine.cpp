@@ -77,11 +77,16 @@ void AddOption(CLI::App& program, const char* name, const char* form, const char
     program.add_option_function<std::string>(name, read, help)->type_name(form)->take_last();
 }
 
-void AddSharedOptions(CLI::App& program, AppOptions& options) {
+/// `sizeHelp` says what the size is when none is given.
+void AddSharedOptions(CLI::App& program, AppOptions& options, const char* sizeHelp) {
     program.set_version_flag("--version", fmt::format("{} {}", program.get_name(), platform::AppVersion()));
     AddOption(program, "--data-dir", "FOLDER", "Keep saves, cache and log here instead of in the XDG folders",
               options.dataDir, AsGiven);
-    AddOption(program, "--size", "WxH", "The screen's size in pixels (540x960)", options.size, WindowSize::Parse);
+    const auto parseSize = [&options](const std::string& text) {
+        options.sizeGiven = true;
+        return WindowSize::Parse(text);
+    };
+    AddOption(program, "--size", "WxH", sizeHelp, options.size, parseSize);
     AddOption(program, "--package-id", "ID", "An id that holds \"killer\" gives the Killer edition", options.packageId,
               AsGiven);
     program.add_flag("--verbose", options.verbose, "Show the whole log, not only warnings and errors");
@@ -121,7 +126,7 @@ int Run(CLI::App& program, int argc, char** argv, const AppOptions& options, con
 int RunWindowedProgram(int argc, char** argv, const std::function<void(const AppOptions&)>& run) {
     CLI::App program("A Sudoku game. The mouse is the finger, and Escape is the back key.", "sudoku");
     AppOptions options;
-    AddSharedOptions(program, options);
+    AddSharedOptions(program, options, "The window's size in pixels (540x960 times the desktop's scale)");
     return Run(program, argc, argv, options, [&] { run(options); });
 }
 
@@ -129,7 +134,7 @@ int RunHeadlessProgram(int argc, char** argv, const std::function<void(const Hea
     CLI::App program("The Sudoku game without a window, on a manual clock.", "sudoku-drive");
     program.footer(COMMANDS_HELP);
     HeadlessOptions options;
-    AddSharedOptions(program, options);
+    AddSharedOptions(program, options, "The screen's size in pixels (540x960)");
     AddHeadlessOptions(program, options);
     return Run(program, argc, argv, options, [&] { run(options); });
 }

@@ -21,7 +21,9 @@ struct WindowSize {
 struct AppOptions {
     /// Left empty, the user's XDG folders.
     std::optional<std::string> dataDir;
+    /// A phone's screen. The window makes it larger by the desktop's scale, unless the size was given.
     WindowSize size;
+    bool sizeGiven = false;
     /// Left empty, the classic edition's.
     std::optional<std::string> packageId;
     bool verbose = false;

@@ -1,9 +1,12 @@
 #include "app/WindowedApp.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/ui/Canvas.h"
 #include "framework/Edition.h"
+#include "platform/DesktopScale.h"
 #include "platform/Log.h"
 
 namespace {
@@ -34,13 +37,27 @@ platform::Platform::Setup DesktopSetup(const AppOptions& options, platform::Cloc
             .desktop = platform::OpenDesktop()};
 }
 
+/// A phone's screen at the desktop's scale, unless the player gave a size. The width is rounded down, or a sliver of
+/// margin would show beside the canvas.
+/// `save` runs should the window be lost for good.
+platform::Window OpenWindow(const AppOptions& options, std::function<void()> save) {
+    constexpr double ROUNDING = 1e-6;
+    const double scale = platform::SessionDesktopScale();
+    WindowSize size = options.size;
+    if (!options.sizeGiven) {
+        size = {static_cast<int>(std::floor(size.width * scale + ROUNDING)),
+                static_cast<int>(std::lround(size.height * scale))};
+    }
+    Log::Info("[App] The desktop's scale is {:g}: the window asks for {}x{} pixels", scale, size.width, size.height);
+    return {IsKillerEdition() ? "Killer Sudoku" : "Sudoku", size.width, size.height, scale, std::move(save)};
+}
+
 }  // namespace
 
 WindowedApp::WindowedApp(const AppOptions& options)
     : app(DesktopSetup(options, clock)),
       engine(app.GetEngine()),
-      window(IsKillerEdition() ? "Killer Sudoku" : "Sudoku", options.size.width, options.size.height,
-             [this] { app.Quit(); }),
+      window(OpenWindow(options, [this] { app.Quit(); })),
       lastFrame(Moment::clock::now()) {
     engine.GetRenderer().SetPictureThreads(PICTURE_THREADS);
 }

@@ -72,10 +72,14 @@ struct Video {
     ~Video() { SDL_Quit(); }
 };
 
-double ScaleToFitScreen(int width, int height) {
+double ScaleToFitScreen(int width, int height, int titleBarHeight) {
     SDL_Rect screen{};
     if (SDL_GetDisplayUsableBounds(0, &screen) != 0 || (width <= screen.w && height <= screen.h)) return 1;
-    return std::min(static_cast<double>(screen.w) / width, static_cast<double>(screen.h - TITLE_BAR_HEIGHT) / height);
+    return std::min(static_cast<double>(screen.w) / width, static_cast<double>(screen.h - titleBarHeight) / height);
+}
+
+int Scaled(int pixels, double scale) {
+    return static_cast<int>(std::lround(pixels * scale));
 }
 
 InputEvent PointerEvent(Type type, int x, int y) {
@@ -181,15 +185,16 @@ struct Window::Native {
     bool minimised = false;
 };
 
-Window::Window(const std::string& title, int width, int height, std::function<void()> save)
+Window::Window(const std::string& title, int width, int height, double scale, std::function<void()> save)
     : native(std::make_unique<Native>(std::move(save))) {
-    const double scale = ScaleToFitScreen(width, height);
-    width = static_cast<int>(std::lround(width * scale));
-    height = static_cast<int>(std::lround(height * scale));
+    const double fit = ScaleToFitScreen(width, height, Scaled(TITLE_BAR_HEIGHT, scale));
+    width = Scaled(width, fit);
+    height = Scaled(height, fit);
     native->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE));
     if (!native->window) Fail(SDL_GetError());
-    SDL_SetWindowMinimumSize(native->window.get(), std::min(width, MIN_WIDTH), std::min(height, MIN_HEIGHT));
+    SDL_SetWindowMinimumSize(native->window.get(), std::min(width, Scaled(MIN_WIDTH, scale)),
+                             std::min(height, Scaled(MIN_HEIGHT, scale)));
     native->loss.Watch(native->window.get());
 }
 

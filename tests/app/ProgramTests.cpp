@@ -187,6 +187,61 @@ TEST_F(ProgramTest, DriveAnswersBeforeItsInputEnds) {
     EXPECT_THAT(outcome.output, HasSubstr("Launch"));
 }
 
+/// A desktop's scale, as a desktop sets it, and the window's size that follows from it.
+struct ScaledDesktop {
+    const char* screen;
+    const char* resources;
+    const char* environment;
+    const char* arguments;
+    const char* geometry;
+    /// What the game's one warning must name, or nothing where none is due.
+    const char* complaint = nullptr;
+};
+
+/// The real window on displays of the test's own, whose X resources are set by xrdb as a desktop sets them.
+TEST_F(ProgramTest, TheWindowIsAsLargeAsTheDesktopsScaleMakesItAndFitsTheScreen) {
+    if (std::system("command -v Xvfb xdotool xrdb >/dev/null") != 0) {
+        GTEST_SKIP() << "Xvfb, xdotool and xrdb are not installed";
+    }
+    const ScaledDesktop desktops[] = {
+        {"2160x3840", "", "", "", "540x960"},
+        {"2160x3840", "Xft.dpi: 192", "", "", "1080x1920"},
+        {"2160x3840", "Xft.dpi: 144", "", "", "810x1440"},
+        {"2160x3840", "Xft.dpi: 96", "GDK_SCALE=2", "", "1080x1920"},
+        {"2160x3840", "Xft.dpi: 144", "GDK_SCALE=two", "", "810x1440", "\"two\""},
+        {"2160x3840", "Xft.dpi: 192", "", "--size 600x800", "600x800"},
+        // Less the room of a title bar twice the usual height.
+        {"1280x1024", "Xft.dpi: 192", "", "", "522x928"},
+    };
+    for (const ScaledDesktop& desktop : desktops) {
+        SCOPED_TRACE(
+            fmt::format("{} on {}, {} {}", desktop.resources, desktop.screen, desktop.environment, desktop.arguments));
+        const Outcome outcome =
+            Shell(fmt::format(R"(
+            # The last run's number must not be read before the new display truncates the file.
+            rm -f display
+            # Between xrdb and the game, no client is connected: the server must keep its resources, as a desktop's does.
+            Xvfb -displayfd 4 -noreset -nolisten tcp -screen 0 {}x24 4>display 2>/dev/null & screen=$!
+            trap 'kill $screen' EXIT
+            for wait in $(seq 200); do [ -s display ] && break; sleep 0.05; done
+            export DISPLAY=:$(cat display)
+            printf '{}\n' | xrdb -nocpp -merge
+            env {} sudoku --data-dir data {} & game=$!
+            window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Sudoku$')
+            xdotool getwindowgeometry --shell $window | sed -n 's/^WIDTH=//p; s/^HEIGHT=/x/p' | tr -d '\n'
+            kill -TERM $game && wait $game)",
+                              desktop.screen, desktop.resources, desktop.environment, desktop.arguments));
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.output, desktop.geometry);
+        if (desktop.complaint) {
+            EXPECT_THAT(outcome.complaints, HasSubstr(desktop.complaint));
+            EXPECT_EQ(std::ranges::count(outcome.complaints, '\n'), 1) << outcome.complaints;
+        } else {
+            EXPECT_EQ(outcome.complaints, "");
+        }
+    }
+}
+
 /// Kills the headless game at random moments while it saves over and over, each move followed by a trip to the
 /// background. Whatever the moment, every file is whole, and the next start finds nothing wrong. Each run starts from
 /// the same files, since the notes mode that its moves switch on may have been saved or not.

@@ -82,7 +82,7 @@ TEST(Desktop, SaysWhenNothingOpensAnAddress) {
 TEST(Window, RefusesToRunUnseen) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    EXPECT_THROW(Window("Sudoku", 540, 960, [] {}), FatalError);
+    EXPECT_THROW(Window("Sudoku", 540, 960, 1, [] {}), FatalError);
 }
 
 /// The line must not call the game saved when the writer, on its own thread or not, failed.

@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/DesktopScale.h"
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+struct Reading {
+    const char* gdkScale;
+    const char* resources;
+    double scale;
+    /// What a warning must name, or nothing where none is due.
+    const char* warned = nullptr;
+};
+
+constexpr const char* DESKTOP_RESOURCES = "Xft.antialias:\t1\nXft.dpi:\t144\nXft.rgba:\trgb\nXcursor.size:\t48\n";
+
+TEST(DesktopScale, GdkScaleWinsOverXftDpiAndWhatCannotBeReadIsNamed) {
+    const Reading readings[] = {
+        {"", "", 1},
+        {"", "Xft.dpi:\t192\n", 2},
+        {"", DESKTOP_RESOURCES, 1.5},
+        {"", "Xft.dpi: 120", 1.25},
+        {"", "Xft.dpi:\t96\nXft.dpi:\t192\n", 2},
+        {"", "Xft.dpix:\t192\nXTerm*dpi:\t192\n", 1},
+        {"", "Xft.dpi:\t72\n", 1},
+        {"", "Xft.dpi:\t1000\n", MOST_DESKTOP_SCALE, "Xft.dpi 1000"},
+        {"2", "Xft.dpi:\t96\n", 2},
+        {"1", "Xft.dpi:\t192\n", 1},
+        {" 3 ", "", 3},
+        {"9", "", MOST_DESKTOP_SCALE, "GDK_SCALE=9"},
+        {"1.5", DESKTOP_RESOURCES, 1.5, "\"1.5\""},
+        {"0", "Xft.dpi:\t192\n", 2, "\"0\""},
+        {"-2", "", 1, "\"-2\""},
+        {"two", "", 1, "\"two\""},
+        {"99999999999", "", 1, "\"99999999999\""},
+        {"", "Xft.dpi:\tlarge\n", 1, "\"large\""},
+        {"", "Xft.dpi:\n", 1, "\"\""},
+        {"", "Xft.dpi:\t-192\n", 1, "\"-192\""},
+        {"", "Xft.dpi:\tnan\n", 1, "\"nan\""},
+        {"", "Xft.dpi:\tinf\n", 1, "\"inf\""},
+        {"", "Xft.dpi:\t192dpi\n", 1, "\"192dpi\""},
+    };
+    Log::SilenceTerminal();
+    for (const Reading& reading : readings) {
+        SCOPED_TRACE(testing::Message() << "GDK_SCALE \"" << reading.gdkScale << "\", resources \"" << reading.resources
+                                        << "\"");
+        std::vector<std::string> warnings;
+        const Log::Listener listener([&warnings](Log::Level level, std::string_view line) {
+            if (level != Log::Level::Info) warnings.emplace_back(line);
+        });
+        EXPECT_DOUBLE_EQ(DesktopScale(reading.gdkScale, reading.resources), reading.scale);
+        if (reading.warned) {
+            EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr(reading.warned)));
+        } else {
+            EXPECT_THAT(warnings, testing::IsEmpty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace platform
