@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <regex>
 #include <sstream>
@@ -31,8 +32,12 @@ constexpr int MOST_CLEARING_ROUNDS = 8;
 constexpr double TOAST_SECONDS = 12;
 /// A toast's slide in, with a frame to spare.
 constexpr double TOAST_SLIDE_SECONDS = 0.25;
-/// As long as the longest that a language gives one, so that it takes the room that it will need.
-constexpr std::string_view SAMPLE_TOAST = "Nothing to set here: this sample takes the room of a long message.";
+/// Texts that toasts show. The longest of them in the walk's language is the sample, so that it takes the room that a
+/// toast will need.
+constexpr std::array TOAST_KEYS{"NO_AD_TIPS",         "GDPR_BTN_TIPS",
+                                "NO_UNLOCK_SEED",     "DAILY_GOAL_COMPLETE_TIPS",
+                                "UNLOCK_AVATAR_TIPS", "UNLOCK_AVATAR_FRAME_TIPS",
+                                "SHARE_FAILED"};
 
 /// What a key of a language file looks like: capitals, digits and at least one underscore.
 const std::regex KEY_FORM("[A-Z][A-Z0-9]*(_[A-Z0-9]+)+");
@@ -80,19 +85,59 @@ std::string CanonicalLanguage(const std::string& given) {
     throw std::invalid_argument(fmt::format("\"{}\" is not a language of the language table", given));
 }
 
-/// Whether a band as wide and high as `toast`, straight above or below it and clear of the canvas's edges, would cover
-/// none of the obstacles.
-bool HasRoomFor(const platform::PixelRect& toast, const std::vector<Element>& obstacles) {
+/// Whether a rectangle of `width` by `height` pixels, between the margins and at least `gap` to the side of each
+/// obstacle, would cover none of the obstacles somewhere clear of the canvas's upper and lower edges.
+bool HasRoomFor(int width, int height, int gap, int margin, const std::vector<Element>& obstacles) {
     const Engine& engine = Engine::Current();
     const Rect canvas = engine.SafeArea();
-    const int edge = static_cast<int>(std::ceil(ToastAnchor::EDGE * canvas.size.y / engine.CanvasSize().y));
-    for (int top = static_cast<int>(canvas.min.y) + edge; top + toast.height + edge <= canvas.Max().y; ++top) {
-        const platform::PixelRect band{toast.x, top, toast.width, toast.height};
-        if (std::ranges::none_of(obstacles, [&](const Element& element) { return element.rect.Overlaps(band); })) {
-            return true;
+    const float pixelsPerUnit = canvas.size.y / engine.CanvasSize().y;
+    const int edge = static_cast<int>(std::ceil(ToastAnchor::EDGE * pixelsPerUnit));
+    const int left = static_cast<int>(canvas.min.x) + margin;
+    const int right = static_cast<int>(canvas.Max().x) - margin;
+    for (int top = static_cast<int>(canvas.min.y) + edge; top + height + edge <= canvas.Max().y; ++top) {
+        std::vector<std::pair<int, int>> blocked{{right, right}};
+        for (const Element& element : obstacles) {
+            if (element.rect.y < top + height && top < element.rect.Bottom()) {
+                blocked.emplace_back(element.rect.x - gap, element.rect.Right() + gap);
+            }
+        }
+        std::ranges::sort(blocked);
+        int from = left;
+        for (const auto& [start, end] : blocked) {
+            if (start - from >= width) return true;
+            from = std::max(from, end);
         }
     }
     return false;
+}
+
+/// Whether the canvas has room for the toast clear of the obstacles, at its full size or at any width that it may be
+/// narrowed to, as tall as its text needs there.
+bool HasRoomFor(const Node& toast, const std::vector<Element>& obstacles) {
+    const Engine& engine = Engine::Current();
+    const Vec2 full = engine.Root().Find("toast_anchor")->Get<ToastAnchor>()->FullSize();
+    const float pixelsPerUnit = engine.SafeArea().size.y / engine.CanvasSize().y;
+    const auto pixels = [&](float units) { return static_cast<int>(std::ceil(units * pixelsPerUnit)); };
+    const int margin = static_cast<int>((engine.CanvasSize().x - full.x) / 2 * pixelsPerUnit);
+    const float fullHeight = std::max(full.y, toast.PreferredHeight(full.x));
+    if (HasRoomFor(pixels(full.x), pixels(fullHeight), 0, margin, obstacles)) return true;
+    const int gap = pixels(ToastAnchor::SIDE_GAP);
+    for (float width = full.x; width >= ToastAnchor::LEAST_WIDTH; width -= ToastAnchor::WIDTH_STEP) {
+        if (HasRoomFor(pixels(width), pixels(toast.PreferredHeight(width)), gap, margin, obstacles)) return true;
+    }
+    return false;
+}
+
+std::size_t Letters(std::string_view text) {
+    return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+}
+
+std::string SampleToast() {
+    std::string longest;
+    for (const char* key : TOAST_KEYS) {
+        if (std::string text = Localize(key); Letters(text) > Letters(longest)) longest = std::move(text);
+    }
+    return longest;
 }
 
 std::string Quoted(const Element& element) {
@@ -272,14 +317,17 @@ std::vector<std::string> Walk::Faults() {
 std::vector<std::string> Walk::ToastFaults(const std::string& shot) {
     Toast* toast = app.SceneName() == MAIN_SCENE ? Toast::Instance() : nullptr;
     if (!toast || toast->Showing()) return {};
-    toast->ShowToast(std::string(SAMPLE_TOAST), Toast::ToastType::WarningText);
+    toast->ShowToast(SampleToast(), Toast::ToastType::WarningText);
     app.Wait(TOAST_SLIDE_SECONDS);
     const Engine& engine = Engine::Current();
     const Node& box = *engine.Root().Find("toast");
     const platform::PixelRect rest = NearestPixels(engine.CanvasToPixels().Apply(box.CanvasRect()));
     const std::vector<Element> obstacles = ToastObstacles();
     std::vector<std::string> faults;
-    if (HasRoomFor(rest, obstacles)) {
+    for (const Element& text : Inspector::Named("toast_text")) {
+        if (text.overflows) faults.push_back("the toast's text " + Quoted(text) + " is cut off or leaves its box");
+    }
+    if (HasRoomFor(box, obstacles)) {
         for (const Element& covered : obstacles) {
             if (covered.rect.Overlaps(rest)) faults.push_back("a toast covers " + Quoted(covered));
         }

@@ -58,21 +58,27 @@ void Stage::Register(Popup& popup) {
 }
 
 void BuildToast(Node& parent) {
-    // Low enough to fit under the game's number pad in the shortest window.
+    // Low enough to fit under the game's number pad in the shortest window. The toast takes another size where it
+    // finds no room at this one, and its layout gives the height that its text needs at each width.
     constexpr Vec2 SIZE{984, 136};
     Node& anchor = parent.AddChild("toast_anchor").DockTop(0);
-    Node& toast = anchor.AddChild("toast").Place(Anchor::Top, {0, Toast::HIDDEN_Y}, SIZE).SetPivot(Anchor::Bottom);
-    Node& box = Row(toast, {.gap = GAP, .padding = {28, 44, 12, 12}}, "box").Place(Anchor::Center, {}, SIZE);
-    Shadow(box, 48);
-    Image& face = Layer(box, "face", Tone::NAVY, {.radius = 48});
-    Image& icon = IconDisc(box, "info", 92, Tone::ON_COLLECT, Tone::COLLECT);
-    Text& message = Value(box, "toast_text", {.tone = Tone::ON_NAVY, .align = TextAlign::Left, .wrap = true});
+    Node& toast = Row(anchor, {.gap = GAP, .padding = {28, 44, 12, 12}}, "toast")
+                      .Place(Anchor::Top, {0, Toast::HIDDEN_Y}, SIZE)
+                      .SetPivot(Anchor::Bottom);
+    Shadow(toast, 48);
+    Image& face = Layer(toast, "face", Tone::NAVY, {.radius = 48});
+    Image& icon = IconDisc(toast, "info", 92, Tone::ON_COLLECT, Tone::COLLECT);
+    Text& message = Value(toast, "toast_text", {.tone = Tone::ON_NAVY, .align = TextAlign::Left, .wrap = true});
     message.GetNode().Flex();
+    // A narrowed toast grows taller for its text rather than shrinking it below the least size.
+    TextStyle style = message.Style();
+    style.minScale = Font::CAPTION / Font::BODY;
+    message.SetStyle(std::move(style));
     toast.Add<Toast>({.toastIcons = {"icons/info", "icons/medal", "icons/tasks", "icons/smile"},
                       .msgContent = &message,
                       .msgBox = &face,
                       .toastIcon = &icon,
-                      .anchor = &anchor.Add<ToastAnchor>()});
+                      .anchor = &anchor.Add<ToastAnchor>(SIZE)});
 }
 
 }  // namespace kit

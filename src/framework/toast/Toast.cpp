@@ -65,10 +65,10 @@ void Toast::ResettleSoon() {
 
 bool Toast::Settle() {
     if (!view.anchor) return false;
-    const float oldTop = view.anchor->RestTop();
+    const ToastAnchor::Spot oldRest = view.anchor->Rest();
     const float oldSide = std::exchange(side, view.anchor->Settle(GetNode()));
     if (side != oldSide) GetNode().SetY(side * HIDDEN_Y);
-    return view.anchor->RestTop() != oldTop;
+    return view.anchor->Rest() != oldRest;
 }
 
 void Toast::SlideIn() {
