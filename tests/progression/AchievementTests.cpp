@@ -4,6 +4,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/screen/ScreenManager.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/achievements/AchievementTexts.h"
@@ -112,6 +113,21 @@ TEST_F(AchievementTest, EachLevelMedalIsEarnedOnReachingTheLevelItNames) {
     }
     EXPECT_FALSE(medal.HasCurrentStep());
     EXPECT_EQ(level.curLevel, 50);
+}
+
+/// A save from before the steps named the level reached holds the level-ups counted, one fewer than the level.
+TEST_F(AchievementTest, ALevelMedalSavedOnTheLevelItNamesIsEarnedWhenLoaded) {
+    Launch();
+    Quit();
+    // Nine level-ups: the player stands on Lv.10, which the second step names.
+    const std::string before = R"("name":"Sudoku Velmora","curIndex":0,"progress":0)";
+    std::string text = platform::files::Read(SaveFilePath("achievement_manager")).value();
+    ASSERT_NE(text.find(before), std::string::npos) << text;
+    text.replace(text.find(before), before.size(), R"("name":"Sudoku Velmora","curIndex":0,"progress":9)");
+    WriteSaveFile("achievement_manager", text);
+    Launch();
+    EXPECT_EQ(Named("Sudoku Velmora").curIndex, 2);
+    EXPECT_EQ(Named("Sudoku Velmora").CurDesc(), "Upgrade to Lv.20.(10/20)");
 }
 
 TEST_F(AchievementTest, PlayingCountsOnceACalendarDay) {

@@ -93,9 +93,20 @@ void AchievementData::LoadSave(const Json& record) {
 
     isSameType = HaveOneType(savedSteps);
     progress = std::max(record["progress"].AsInt(), isSameType ? progressSum : 0);
+    CloseReachedSteps();
     curIndex = std::min(std::max(record["curIndex"].AsInt(), doneCount), StepCount());
     // A step that is done counts nothing, so a ladder that stood on one would never move again.
     while (HasCurrentStep() && completeDatas[curIndex].IsDone()) ++curIndex;
+}
+
+// A step is judged by what it shows: a level-up step saved before it named the level reached counts one level more.
+void AchievementData::CloseReachedSteps() {
+    for (int step = 0; step < StepCount(); ++step) {
+        CompleteData& data = completeDatas[step];
+        if (data.IsDone() || GetCurProgress(step) < data.completeCondition) continue;
+        Log::Info("achieId {} update status {}", achieId, data.status);
+        data.status = CompleteData::DONE;
+    }
 }
 
 CompleteData AchievementData::ReadStep(const Json& saved) const {

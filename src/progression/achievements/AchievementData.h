@@ -82,6 +82,8 @@ private:
     int CountedEvents(int index) const;
     std::string Describe(int index, bool asReached) const;
     CompleteData ReadStep(const Json& saved) const;
+    /// Marks done the steps whose goals the loaded progress reaches.
+    void CloseReachedSteps();
 };
 
 }  // namespace Pellorin::Sudoku
