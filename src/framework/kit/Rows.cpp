@@ -46,9 +46,9 @@ Text& Figure(Node& parent, std::string_view key, float size) {
     return Value(column, NameOfKey(key) + "_value", {.size = size, .bold = true});
 }
 
-Node& EmptyState(Node& parent, std::string_view key) {
+Node& EmptyState(Node& parent, std::string_view key, std::string_view picture, Vec2 size) {
     Node& column = Column(parent, {.gap = GAP, .padding = Insets::All(MARGIN), .justify = Align::Center}, "empty");
-    Art(column, "illustrations/empty_shelf", {400, 300});
+    Art(column, std::string(picture), size);
     Paragraph(column, key);
     return column;
 }

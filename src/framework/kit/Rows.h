@@ -30,6 +30,7 @@ Text& FigureRow(Node& parent, std::string_view icon, std::string_view key);
 Text& Figure(Node& parent, std::string_view key, float size = Font::HEADING);
 
 /// What an empty list shows: a picture, and what will fill the list.
-Node& EmptyState(Node& parent, std::string_view key);
+Node& EmptyState(Node& parent, std::string_view key, std::string_view picture = "illustrations/empty_shelf",
+                 Vec2 size = {400, 300});
 
 }  // namespace kit

@@ -80,7 +80,8 @@ void BuildSeedSelectPopup(Stage& stage) {
     Node& list = ScrollColumn(dialog.body, {}, "seed_list");
     list.Parent()->Flex();
     view.scrollViewContent = &Grid(list, {.count = 3, .cellSize = TILE_SIZE, .gap = {GAP, GAP}}, "seeds");
-    view.noSeedTips = &Paragraph(list, "NO_SEED_TO_PLANT");
+    view.noSeedState = &EmptyState(list, "NO_SEED_TO_PLANT", "garden/packet_blank", {300, 300});
+    view.noSeedTips = view.noSeedState->GetInChildren<Text>();
 
     BuildSeedIntro(dialog.body, view);
     Node& buttons = ButtonSlot(dialog.body, "seed_buttons");

@@ -21,7 +21,7 @@ void FlowerSeedSelectPopup::OnShowing(const PopupData& inData) {
     selectFlower = nullptr;
     selecteItem = nullptr;
     for (Node* part : {view.seedIntro, view.plantBtn, view.getFragmentsBtn}) part->SetActive(false);
-    view.noSeedTips->GetNode().SetActive(false);
+    view.noSeedState->SetActive(false);
     view.scrollViewContent->DestroyChildren();
     view.scrollViewContent->GetInParent<ScrollView>()->ScrollToTop();
 
@@ -35,7 +35,7 @@ void FlowerSeedSelectPopup::OnShowing(const PopupData& inData) {
         if (!selecteItem) OnClickFlower(*flower, item);
     }
     Invoke(TIPS_DELAY, [this, empty = flowers.empty()] {
-        view.noSeedTips->GetNode().SetActive(empty);
+        view.noSeedState->SetActive(empty);
         if (empty) SetNoSeedTips();
     });
     OnUpdate();

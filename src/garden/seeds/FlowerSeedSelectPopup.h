@@ -13,6 +13,8 @@ public:
         Template<FlowerChoiceItem> itemTemplate;
         Node* scrollViewContent = nullptr;
         Text* nextFreeTime = nullptr;
+        /// Shown in place of the seeds when none is left: a picture, and `noSeedTips`.
+        Node* noSeedState = nullptr;
         Text* noSeedTips = nullptr;
         /// The selected seed's details.
         Node* seedIntro = nullptr;
