@@ -52,7 +52,10 @@ TEST_F(ToastPlace, AToastLeavesTheGameControlsInViewAndMovesOutOfTheWayOfASheetT
     EXPECT_THAT(Covered(), IsEmpty());
 
     Tap("game_settings");
-    Wait(0.6);
+    // Out of the way at once, while the sheet rises, and not only once it has risen.
+    Wait(0.1);
+    EXPECT_THAT(Covered(), IsEmpty());
+    Wait(0.5);
     EXPECT_EQ(TopPopup(), "game_settings_popup");
     EXPECT_TRUE(Toast::Instance()->Showing());
     EXPECT_THAT(Covered(), IsEmpty());

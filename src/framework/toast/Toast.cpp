@@ -60,6 +60,10 @@ void Toast::OnUpdate() {
 
 void Toast::ResettleSoon() {
     resettling = true;
+    // Once laid out, what has just opened already shows where its controls will be, give or take its way in.
+    Invoke(0, [this] {
+        if (showing && !leaving && Settle()) SlideInAgain();
+    });
     Invoke(RESETTLE_SECONDS, [this] { Resettle(); });
 }
 
@@ -77,7 +81,10 @@ void Toast::SlideIn() {
 
 void Toast::Resettle() {
     resettling = false;
-    if (!showing || leaving || !Settle()) return;
+    if (showing && !leaving && Settle()) SlideInAgain();
+}
+
+void Toast::SlideInAgain() {
     GetNode().SetY(side * HIDDEN_Y);
     SlideIn();
 }

@@ -52,6 +52,7 @@ private:
     /// Moves a toast that is showing to a place that suits what has opened under it, once that stands still.
     void ResettleSoon();
     void Resettle();
+    void SlideInAgain();
     void HideToast();
     void Finished(Node& node);
     void CheckMessages();
