@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -82,8 +84,15 @@ void Canvas::PaintDamage() {
 
     const std::size_t first = painted.size();
     note(damage.Take());
+    // Whatever this frame paints anyway gets the pictures that are ready by then.
+    const auto paintedAnyway = [&](platform::PixelRect area) {
+        return std::any_of(painted.begin() + static_cast<std::ptrdiff_t>(first), painted.end(),
+                           [area](platform::PixelRect other) { return other.Intersection(area) == area; });
+    };
     Damage late;
-    for (const platform::PixelRect area : renderer.AwaitPrepared()) late.Add(area);
+    for (const platform::PixelRect area : renderer.AwaitPrepared()) {
+        if (!paintedAnyway(area.Intersection(screen))) late.Add(area);
+    }
     note(late.Take());
     for (std::size_t index = first; index < painted.size(); ++index) {
         renderer.Paint(surface, painted[index], marginColor, displayLists[index]);
