@@ -35,10 +35,10 @@ public:
     void StartFrame() { frameStart = std::chrono::steady_clock::now(); }
     /// Starts a frame's painting, and gives the areas whose pictures have become ready since the frame before.
     std::vector<platform::PixelRect> BeginFrame();
-    /// Starts on the new pictures of items that a frame is about to paint, and notes their texts.
+    /// Starts on the new pictures of items that a frame is about to paint, and notes its other items.
     void Prepare(std::span<const DrawItem* const> items);
-    /// Rasterises the noted texts if any picture is on its way, then waits for the pictures as long as a frame may,
-    /// and gives the areas that were painted without a picture that is now ready.
+    /// Rasterises the noted texts, meshes and shape masks if any picture is on its way, then waits for the pictures as
+    /// long as a frame may, and gives the areas that were painted without a picture that is now ready.
     std::vector<platform::PixelRect> AwaitPrepared();
     /// Whether pictures are being rasterised whose areas will need painting again.
     bool IsWaiting() const;
