@@ -132,7 +132,7 @@ protected:
             std::vector<const DrawItem*> all;
             for (const DrawItem& item : items) all.push_back(&item);
             painter.Prepare(all);
-            add(painter.AwaitPrepared());
+            add(painter.AwaitPrepared(FRAME.Area()));
             for (const PixelRect area : areas) Repaint(painter, frame, area, items);
             areas.clear();
             if (!painter.IsWaiting()) break;

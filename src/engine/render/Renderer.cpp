@@ -91,7 +91,7 @@ void Renderer::Prepare(std::span<const DrawItem* const> items) {
     }
 }
 
-std::vector<platform::PixelRect> Renderer::AwaitPrepared() {
+std::vector<platform::PixelRect> Renderer::AwaitPrepared(double pixels) {
     // The texts, meshes and masks while the picture threads work, if they have anything to do.
     const auto prepare = [&](const DrawItem& item, const auto& content) {
         if constexpr (!std::is_same_v<std::decay_t<decltype(content)>, Picture>) {
@@ -101,8 +101,10 @@ std::vector<platform::PixelRect> Renderer::AwaitPrepared() {
     for (const DrawItem* item : std::exchange(parts->preparedItems, {})) {
         if (parts->picturesRequested) std::visit([&](const auto& content) { prepare(*item, content); }, item->content);
     }
+    const double share = std::min(1.0, PICTURE_WAIT_PIXELS / std::max(pixels, 1.0));
+    const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(parts->pictureWait * share);
     std::vector<platform::PixelRect> repaint;
-    parts->pictures.AwaitPrepared(frameStart + parts->pictureWait, repaint);
+    parts->pictures.AwaitPrepared(frameStart + wait, repaint);
     return repaint;
 }
 

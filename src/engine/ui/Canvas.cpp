@@ -84,13 +84,15 @@ void Canvas::PaintDamage() {
 
     const std::size_t first = painted.size();
     note(damage.Take());
+    double pixels = 0;
+    for (std::size_t index = first; index < painted.size(); ++index) pixels += painted[index].Area();
     // Whatever this frame paints anyway gets the pictures that are ready by then.
     const auto paintedAnyway = [&](platform::PixelRect area) {
         return std::any_of(painted.begin() + static_cast<std::ptrdiff_t>(first), painted.end(),
                            [area](platform::PixelRect other) { return other.Intersection(area) == area; });
     };
     Damage late;
-    for (const platform::PixelRect area : renderer.AwaitPrepared()) {
+    for (const platform::PixelRect area : renderer.AwaitPrepared(pixels)) {
         if (!paintedAnyway(area.Intersection(screen))) late.Add(area);
     }
     note(late.Take());
