@@ -132,7 +132,7 @@ protected:
             std::vector<const DrawItem*> all;
             for (const DrawItem& item : items) all.push_back(&item);
             painter.Prepare(all);
-            add(painter.AwaitPrepared());
+            add(painter.AwaitPrepared(FRAME.Area()));
             for (const PixelRect area : areas) Repaint(painter, frame, area, items);
             areas.clear();
             if (!painter.IsWaiting()) break;
@@ -256,6 +256,28 @@ TEST_F(RendererTest, PicturesFromThreadsThatTheFrameDoesNotWaitForEndWithTheSame
         frame = PaintedBeside(beside, grown, frame);
         EXPECT_TRUE(frame == Painted(grown)) << "at " << scale;
     }
+}
+
+TEST_F(RendererTest, AFrameWaitsForANewPictureOnlyOnceAndLessWhenItPaintsMore) {
+    WriteArt("blurred", R"svg(<filter id="f"><feGaussianBlur stdDeviation="6"/></filter>
+                              <rect x="5" y="5" width="30" height="10" filter="url(#f)"/>)svg");
+    constexpr std::chrono::seconds WAIT{4};
+    Renderer beside(art.Path());
+    beside.SetPictureThreads(1, WAIT);
+    const DrawItem large = Posed(Item(Picture{"blurred"}), {10, 10}, 0);
+    const auto frame = [&](double pixels) {
+        const auto start = std::chrono::steady_clock::now();
+        beside.StartFrame();
+        beside.BeginFrame();
+        beside.Prepare(std::vector{&large});
+        beside.AwaitPrepared(pixels);
+        return std::chrono::steady_clock::now() - start;
+    };
+    // A frame that paints a million screens waits for microseconds, which the picture takes far longer than, and the
+    // next frame, however small, does not wait for it again.
+    EXPECT_LT(frame(Renderer::PICTURE_WAIT_PIXELS * 1e6), WAIT / 4);
+    EXPECT_LT(frame(FRAME.Area()), WAIT / 4);
+    EXPECT_TRUE(beside.IsWaiting()) << "a frame waited until the picture was ready";
 }
 
 TEST_F(RendererTest, PicturesAreFittedAndTinted) {

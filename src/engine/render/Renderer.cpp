@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/render/painters/MeshPainter.h"
@@ -40,7 +41,8 @@ struct Renderer::Parts {
 
     std::string artFolder;
     std::chrono::microseconds pictureWait{};
-    std::vector<const DrawItem*> preparedTexts;
+    /// What the frame will rasterise other than pictures, which is done while the picture threads work.
+    std::vector<const DrawItem*> preparedItems;
     int pictureThreads = 0;
     bool picturesRequested = false;
     render::ArtLibrary art;
@@ -72,7 +74,7 @@ void Renderer::SetPictureThreads(int threads, std::chrono::microseconds wait) {
 }
 
 std::vector<platform::PixelRect> Renderer::BeginFrame() {
-    parts->preparedTexts.clear();
+    parts->preparedItems.clear();
     parts->picturesRequested = false;
     return parts->pictures.BeginFrame();
 }
@@ -83,19 +85,26 @@ void Renderer::Prepare(std::span<const DrawItem* const> items) {
         if (!CanShow(*item)) continue;
         if (const auto* picture = std::get_if<Picture>(&item->content)) {
             parts->picturesRequested |= parts->pictures.Prepare(*item, *picture);
-        } else if (std::holds_alternative<Label>(item->content)) {
-            parts->preparedTexts.push_back(item);
+        } else {
+            parts->preparedItems.push_back(item);
         }
     }
 }
 
-std::vector<platform::PixelRect> Renderer::AwaitPrepared() {
-    // The texts while the picture threads work, if they have anything to do.
-    for (const DrawItem* item : std::exchange(parts->preparedTexts, {})) {
-        if (parts->picturesRequested) parts->texts.Prepare(*item, std::get<Label>(item->content));
+std::vector<platform::PixelRect> Renderer::AwaitPrepared(double pixels) {
+    // The texts, meshes and masks while the picture threads work, if they have anything to do.
+    const auto prepare = [&](const DrawItem& item, const auto& content) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(content)>, Picture>) {
+            parts->PainterOf(content).Prepare(item, content);
+        }
+    };
+    for (const DrawItem* item : std::exchange(parts->preparedItems, {})) {
+        if (parts->picturesRequested) std::visit([&](const auto& content) { prepare(*item, content); }, item->content);
     }
+    const double share = std::min(1.0, PICTURE_WAIT_PIXELS / std::max(pixels, 1.0));
+    const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(parts->pictureWait * share);
     std::vector<platform::PixelRect> repaint;
-    parts->pictures.AwaitPrepared(frameStart + parts->pictureWait, repaint);
+    parts->pictures.AwaitPrepared(frameStart + wait, repaint);
     return repaint;
 }
 

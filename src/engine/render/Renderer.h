@@ -24,8 +24,11 @@ public:
     /// A tag such as "ja" or "zh-TW", which picks glyph forms and line-breaking rules.
     void SetLanguage(const std::string& tag);
 
-    /// How long a frame waits for the new pictures that it shows, unless told otherwise.
+    /// How long a frame waits for the new pictures that it shows, unless told otherwise, when it paints no more than
+    /// `PICTURE_WAIT_PIXELS`, a phone's screen. One that paints more waits less in proportion, since painting takes
+    /// longer: a whole window of 1080x1920 waits a quarter as long.
     static constexpr std::chrono::microseconds PICTURE_WAIT{6000};
+    static constexpr double PICTURE_WAIT_PIXELS = 540.0 * 960;
 
     /// Rasterises new pictures on this many threads of their own, so that a frame waits for them only until `wait`
     /// after it began: what is not ready by then shows in a later frame. With none, as at first, each picture is
@@ -35,11 +38,12 @@ public:
     void StartFrame() { frameStart = std::chrono::steady_clock::now(); }
     /// Starts a frame's painting, and gives the areas whose pictures have become ready since the frame before.
     std::vector<platform::PixelRect> BeginFrame();
-    /// Starts on the new pictures of items that a frame is about to paint, and notes their texts.
+    /// Starts on the new pictures of items that a frame is about to paint, and notes its other items.
     void Prepare(std::span<const DrawItem* const> items);
-    /// Rasterises the noted texts if any picture is on its way, then waits for the pictures as long as a frame may,
-    /// and gives the areas that were painted without a picture that is now ready.
-    std::vector<platform::PixelRect> AwaitPrepared();
+    /// Rasterises the noted texts, meshes and shape masks if any picture is on its way, then waits for the pictures as
+    /// long as a frame that paints `pixels` may, and gives the areas that were painted without a picture that is now
+    /// ready.
+    std::vector<platform::PixelRect> AwaitPrepared(double pixels);
     /// Whether pictures are being rasterised whose areas will need painting again.
     bool IsWaiting() const;
 

@@ -1,5 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -65,29 +68,42 @@ void Canvas::CatchUp() {
 
 void Canvas::PaintDamage() {
     for (const platform::PixelRect area : renderer.BeginFrame()) damage.Add(area);
-    const platform::PixelRect screen{0, 0, surface.width, surface.height};
-    const auto list = [&](std::size_t index) -> std::vector<const DrawItem*>& {
-        if (displayLists.size() <= index) displayLists.resize(index + 1);
-        displayLists[index].clear();
-        Collect(root, painted[index], displayLists[index]);
-        return displayLists[index];
-    };
-    const auto note = [&](std::vector<platform::PixelRect> areas) {
-        const std::size_t first = painted.size();
-        for (const platform::PixelRect area : areas) {
-            if (const platform::PixelRect shown = area.Intersection(screen); !shown.IsEmpty()) painted.push_back(shown);
-        }
-        for (std::size_t index = first; index < painted.size(); ++index) renderer.Prepare(list(index));
-    };
-
     const std::size_t first = painted.size();
-    note(damage.Take());
-    Damage late;
-    for (const platform::PixelRect area : renderer.AwaitPrepared()) late.Add(area);
-    note(late.Take());
+    Note(damage.Take());
+    Note(LateAreas(first));
     for (std::size_t index = first; index < painted.size(); ++index) {
         renderer.Paint(surface, painted[index], marginColor, displayLists[index]);
     }
+}
+
+void Canvas::Note(const std::vector<platform::PixelRect>& areas) {
+    const platform::PixelRect screen{0, 0, surface.width, surface.height};
+    const std::size_t first = painted.size();
+    for (const platform::PixelRect area : areas) {
+        if (const platform::PixelRect shown = area.Intersection(screen); !shown.IsEmpty()) painted.push_back(shown);
+    }
+    if (displayLists.size() < painted.size()) displayLists.resize(painted.size());
+    for (std::size_t index = first; index < painted.size(); ++index) {
+        displayLists[index].clear();
+        Collect(root, painted[index], displayLists[index]);
+        renderer.Prepare(displayLists[index]);
+    }
+}
+
+std::vector<platform::PixelRect> Canvas::LateAreas(std::size_t first) {
+    const std::span<const platform::PixelRect> due = std::span(painted).subspan(first);
+    double pixels = 0;
+    for (const platform::PixelRect area : due) pixels += area.Area();
+    const platform::PixelRect screen{0, 0, surface.width, surface.height};
+    Damage late;
+    for (const platform::PixelRect area : renderer.AwaitPrepared(pixels)) {
+        const platform::PixelRect shown = area.Intersection(screen);
+        if (std::ranges::none_of(due,
+                                 [shown](platform::PixelRect other) { return other.Intersection(shown) == shown; })) {
+            late.Add(area);
+        }
+    }
+    return late.Take();
 }
 
 void Canvas::Refresh(Node& node, const Inherited& parent, bool parentChanged) {

@@ -42,6 +42,11 @@ private:
     void Refresh(Node& node, const Inherited& parent, bool parentChanged);
     void Refresh(Graphic& graphic, const Inherited& own);
     void PaintDamage();
+    /// Adds the areas to those that this frame paints, with their display lists, and starts on their new pictures.
+    void Note(const std::vector<platform::PixelRect>& areas);
+    /// Waits for the pictures of the areas painted from `first` on, and gives the areas that earlier frames painted
+    /// without a picture that is now ready, less those that this frame paints anyway, which get the picture by then.
+    std::vector<platform::PixelRect> LateAreas(std::size_t first);
     void Collect(const Node& node, platform::PixelRect area, std::vector<const DrawItem*>& list);
 
     Node& root;

@@ -93,17 +93,24 @@ PixelRect MeshPainter::Bounds(const DrawItem& item, const std::shared_ptr<const 
     return bounds;
 }
 
+void MeshPainter::Prepare(const DrawItem& item, const std::shared_ptr<const Mesh>& mesh) {
+    MasksFor(item, mesh);
+}
+
 void MeshPainter::Paint(Canvas& canvas, const DrawItem& item, const std::shared_ptr<const Mesh>& mesh) {
-    const PixelRect visible = item.clip.Intersection(canvas.Frame());
-    const MeshMasks& cached = cache.Get(key.Restart().Add(mesh.get(), item.toPixels, visible), [&] {
-        MeshMasks made{mesh};
-        for (const Mesh::Path& path : mesh->paths) made.masks.push_back(MakeMask(path, item.toPixels, visible));
-        return made;
-    });
+    const MeshMasks& cached = MasksFor(item, mesh);
     const Color tint = Faded(item.color, item.opacity);
     for (std::size_t index = 0; index < cached.masks.size(); ++index) {
         canvas.Draw(cached.masks[index], {}, Multiplied(mesh->paths[index].color, tint));
     }
+}
+
+const MeshPainter::MeshMasks& MeshPainter::MasksFor(const DrawItem& item, const std::shared_ptr<const Mesh>& mesh) {
+    return cache.Get(key.Restart().Add(mesh.get(), item.toPixels, item.clip), [&] {
+        MeshMasks made{mesh};
+        for (const Mesh::Path& path : mesh->paths) made.masks.push_back(MakeMask(path, item.toPixels, item.clip));
+        return made;
+    });
 }
 
 std::size_t MeshPainter::MeshMasks::Bytes() const {

@@ -11,6 +11,8 @@ public:
     MeshPainter();
 
     static PixelRect Bounds(const DrawItem& item, const std::shared_ptr<const Mesh>& mesh);
+    /// Rasterises the mesh for the item now, as painting it would.
+    void Prepare(const DrawItem& item, const std::shared_ptr<const Mesh>& mesh);
     void Paint(Canvas& canvas, const DrawItem& item, const std::shared_ptr<const Mesh>& mesh);
 
 private:
@@ -21,6 +23,9 @@ private:
 
         std::size_t Bytes() const;
     };
+
+    /// Within the item's clip, which lies within the frame.
+    const MeshMasks& MasksFor(const DrawItem& item, const std::shared_ptr<const Mesh>& mesh);
 
     CacheKey key;
     LruCache<MeshMasks> cache;

@@ -27,9 +27,7 @@ void PictureWorkers::NextFrame() {
 void PictureWorkers::Request(std::string key, Job job) {
     {
         const std::scoped_lock lock(mutex);
-        const auto [known, added] = outstanding.try_emplace(key, frame);
-        known->second = frame;
-        if (!added) return;
+        if (!outstanding.try_emplace(key, frame).second) return;
         queue.push_back({std::move(key), std::move(job)});
     }
     wake.notify_one();

@@ -36,13 +36,14 @@ public:
     PictureWorkers(const PictureWorkers&) = delete;
     PictureWorkers& operator=(const PictureWorkers&) = delete;
 
-    /// Starts a frame, whose requests are the ones that `AwaitFrame` waits for.
+    /// Starts a frame, whose new requests are the ones that `AwaitFrame` waits for.
     void NextFrame();
-    /// Queues the job, unless a job for the key is queued or running already.
+    /// Queues the job, unless a job for the key is queued or running already. A frame waits for a picture only once:
+    /// one that its first frame could not wait for is slow, and the frames after it go on without it.
     void Request(std::string key, Job job);
     /// Drops the job if it has not begun. Whether it did.
     bool Cancel(const std::string& key);
-    /// Returns once nothing that this frame asked for is left to do, or at `deadline`.
+    /// Returns once nothing that this frame asked for first is left to do, or at `deadline`.
     void AwaitFrame(std::chrono::steady_clock::time_point deadline);
     std::vector<Finished> TakeFinished();
     /// Whether a request is queued or running, or its raster waits to be taken.
@@ -62,7 +63,7 @@ private:
     std::condition_variable served;
     /// The newest at the back.
     std::deque<Order> queue;
-    /// Each key queued or running, with the last frame that asked for it.
+    /// Each key queued or running, with the frame that first asked for it.
     std::unordered_map<std::string, long> outstanding;
     std::vector<Finished> finished;
     long frame = 0;

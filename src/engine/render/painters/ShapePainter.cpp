@@ -96,6 +96,17 @@ void PaintDashedLine(Canvas& canvas, PixelRect line, float dashLength, const Ink
 }
 
 /// `toOffset` maps a point of the frame to its offset from the box's centre.
+/// How far the curve of a corner, with its blur, reaches along each side.
+int CornerLength(const Shape& shape) {
+    return Ceil(shape.blur) + Ceil(std::max(shape.radius, shape.stroke + shape.blur));
+}
+
+/// Whether a snapped shape is painted from the pieces of a mask, rather than filled or worked out per pixel.
+bool IsSliced(const Shape& shape, const FillMask& fill) {
+    const bool isPlain = HasSquareCorners(shape) && shape.stroke <= 0;
+    return !isPlain && shape.dash <= 0 && fill.IsRectangular();
+}
+
 void PaintPerPixel(Canvas& canvas, const RoundedBox& box, const Transform& toOffset, const FillMask& fill,
                    const Ink& ink) {
     const PixelRect area = canvas.Clip();
@@ -131,6 +142,13 @@ bool ShapePainter::Hides(const DrawItem& item, const Shape& shape, PixelRect are
            Contains({box.x, box.y + radius, box.width, box.height - 2 * radius}, area);
 }
 
+void ShapePainter::Prepare(const DrawItem& item, const Shape& shape) {
+    if (!Snaps(item, shape) || !IsSliced(shape, FillMask(item, shape.fill))) return;
+    const PixelRect box = SnappedBox(item, shape);
+    const Shape scaled = InPixels(item, shape, box);
+    SliceMask(Grown(box, Ceil(scaled.blur)), scaled);
+}
+
 void ShapePainter::Paint(Canvas& canvas, const DrawItem& item, const Shape& shape) {
     const FillMask fill(item, shape.fill);
     canvas.SetClip(canvas.Clip().Intersection(fill.Window()));
@@ -146,19 +164,18 @@ void ShapePainter::Paint(Canvas& canvas, const DrawItem& item, const Shape& shap
     if (isPlain && shape.dash <= 0) return canvas.FillRect(box, ink);
     const Shape scaled = InPixels(item, shape, box);
     if (isPlain) return PaintDashedLine(canvas, box, scaled.dash, ink);
-    if (fill.IsRectangular() && shape.dash <= 0 && PaintFromSlices(canvas, box, scaled, ink)) return;
+    if (IsSliced(shape, fill) && PaintFromSlices(canvas, box, scaled, ink)) return;
     PaintPerPixel(canvas, {scaled, ToRect(box).size, {1, 1}}, {.origin = -ToRect(box).Center()}, fill, ink);
 }
 
 bool ShapePainter::PaintFromSlices(Canvas& canvas, PixelRect box, const Shape& shape, const Ink& ink) {
     const PixelRect outer = Grown(box, Ceil(shape.blur));
-    const int corner = Ceil(shape.blur) + Ceil(std::max(shape.radius, shape.stroke + shape.blur));
-    const int width = std::min(outer.width, 2 * corner + EDGE_TILE);
-    const int height = std::min(outer.height, 2 * corner + EDGE_TILE);
-    if (std::max(width, height) > LARGEST_MASK_SIDE) return false;
-
-    key.Restart().Add(width, height, shape.radius, shape.stroke, shape.blur);
-    const Raster& mask = masks.Get(key, [&] { return MakeMask(shape, width, height); });
+    const Raster* sliced = SliceMask(outer, shape);
+    if (!sliced) return false;
+    const Raster& mask = *sliced;
+    const int corner = CornerLength(shape);
+    const int width = mask.Area().width;
+    const int height = mask.Area().height;
     ForEachRun(outer.height, height, corner, [&](int y, int rows, int maskY, bool middleRows) {
         if (!canvas.Clip().Overlaps({outer.x, outer.y + y, outer.width, rows})) return;
         ForEachRun(outer.width, width, corner, [&](int x, int columns, int maskX, bool middleColumns) {
@@ -169,6 +186,15 @@ bool ShapePainter::PaintFromSlices(Canvas& canvas, PixelRect box, const Shape& s
     const bool hasMiddle = width < outer.width && height < outer.height;
     if (hasMiddle && shape.stroke <= 0) canvas.FillRect(Grown(outer, -corner), ink);
     return true;
+}
+
+const Raster* ShapePainter::SliceMask(PixelRect outer, const Shape& shape) {
+    const int corner = CornerLength(shape);
+    const int width = std::min(outer.width, 2 * corner + EDGE_TILE);
+    const int height = std::min(outer.height, 2 * corner + EDGE_TILE);
+    if (std::max(width, height) > LARGEST_MASK_SIDE) return nullptr;
+    key.Restart().Add(width, height, shape.radius, shape.stroke, shape.blur);
+    return &masks.Get(key, [&] { return MakeMask(shape, width, height); });
 }
 
 }  // namespace render

@@ -1,5 +1,9 @@
 #include "engine/render/raster/Ink.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
 namespace render {
 namespace {
 
@@ -22,6 +26,39 @@ std::int64_t ToRampPlace(float share) {
     return std::llround(std::clamp(share, -FARTHEST, FARTHEST) * (RAMP_LENGTH << FRACTION_BITS));
 }
 
+int ColorIndex(std::int64_t place) {
+    return static_cast<int>(std::clamp<std::int64_t>(place >> FRACTION_BITS, 0, RAMP_LENGTH - 1));
+}
+
+/// How many pixels from `place` on, `step` apart, share its colour, which is the one at `index`.
+std::int64_t RunLength(std::int64_t place, std::int64_t step, int index) {
+    constexpr std::int64_t WHOLE_ROW = INT32_MAX;
+    if (step > 0) {
+        if (index == RAMP_LENGTH - 1) return WHOLE_ROW;
+        const std::int64_t next = static_cast<std::int64_t>(index + 1) << FRACTION_BITS;
+        return (next - place + step - 1) / step;
+    }
+    if (index == 0) return WHOLE_ROW;
+    const std::int64_t first = static_cast<std::int64_t>(index) << FRACTION_BITS;
+    return (place - first) / -step + 1;
+}
+
+/// A gradient across the rows changes colour only every few pixels, which are filled a run at a time.
+void WriteRow(Pixel* row, int width, std::int64_t place, std::int64_t step, const std::vector<Pixel>& ramp) {
+    constexpr std::int64_t SHORTEST_RUN = 4;
+    if (std::abs(step) * SHORTEST_RUN > (std::int64_t{1} << FRACTION_BITS)) {
+        for (int x = 0; x < width; ++x) row[x] = ramp[ColorIndex(place + x * step)];
+        return;
+    }
+    for (int x = 0; x < width;) {
+        const std::int64_t here = place + x * step;
+        const int index = ColorIndex(here);
+        const int run = static_cast<int>(std::min<std::int64_t>(RunLength(here, step, index), width - x));
+        std::fill_n(row + x, run, ramp[index]);
+        x += run;
+    }
+}
+
 }  // namespace
 
 Ink::Ink(const DrawItem& item, const Shape& shape) : Ink(Faded(item.color, item.opacity)) {
@@ -39,18 +76,15 @@ Ink::Ink(const DrawItem& item, const Shape& shape) : Ink(Faded(item.color, item.
 }
 
 void Ink::WriteGradient(PixelRect area, Pixel* pixels, int stride) const {
-    const auto colorAt = [colors = ramp.data()](std::int64_t place) {
-        return colors[std::clamp<std::int64_t>(place >> FRACTION_BITS, 0, RAMP_LENGTH - 1)];
-    };
     for (int y = 0; y < area.height; ++y) {
         Pixel* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
         const std::int64_t place = start + area.x * stepX + (area.y + y) * stepY;
         if (stepX == 0) {
-            std::fill_n(row, area.width, colorAt(place));
+            std::fill_n(row, area.width, ramp[ColorIndex(place)]);
         } else if (stepY == 0 && y > 0) {
             std::copy_n(pixels, area.width, row);
         } else {
-            for (int x = 0; x < area.width; ++x) row[x] = colorAt(place + x * stepX);
+            WriteRow(row, area.width, place, stepX, ramp);
         }
     }
 }
