@@ -207,6 +207,8 @@ TEST_F(ProgramTest, TheWindowIsAsLargeAsTheDesktopsScaleMakesItAndFitsTheScreen)
         {"2160x3840", "", "", "", "540x960"},
         {"2160x3840", "Xft.dpi: 192", "", "", "1080x1920"},
         {"2160x3840", "Xft.dpi: 144", "", "", "810x1440"},
+        {"2160x3840", "Xft*dpi: 192", "", "", "1080x1920"},
+        {"2160x3840", "", "GDK_SCALE=0", "", "540x960", "not above 0, so the window keeps its usual size"},
         {"2160x3840", "Xft.dpi: 96", "GDK_SCALE=2", "", "1080x1920"},
         {"2160x3840", "Xft.dpi: 144", "GDK_SCALE=two", "", "810x1440", "\"two\""},
         {"2160x3840", "Xft.dpi: 192", "", "--size 600x800", "600x800"},
