@@ -417,6 +417,59 @@ TEST_F(ProgramTest, TheGameInItsWindowTakesTheKeyboardAsThePad) {
     EXPECT_THAT(puzzle->GetNotes(second.row, second.col), testing::ElementsAre(secondDigit)) << keys;
 }
 
+/// A Cyrillic layout writes no Latin letter: N, Control+Z and A to G are read by their places. In a 16x16 game, a
+/// note is made and kept through a digit entered and taken back, and each letter enters its number.
+TEST_F(ProgramTest, TheGameInItsWindowReadsLettersByTheirPlaceOnALayoutOfAnotherScript) {
+    if (!CanShowAWindow() || std::system("command -v setxkbmap >/dev/null") != 0) {
+        GTEST_SKIP() << "Xvfb, xdotool, setxkbmap and python3 are not installed";
+    }
+    // What the Russian layout writes at the places of A to G.
+    constexpr const char* LETTERS[] = {"Cyrillic_ef", "Cyrillic_i", "Cyrillic_es", "Cyrillic_ve",
+                                       "Cyrillic_u",  "Cyrillic_a", "Cyrillic_pe"};
+    options.size = {540, 960};
+    Playing::LaunchPastFirstRun(*this);
+    Playing::StartGame(*this, "16x16");
+    const std::vector<Playing::Cell> cells = Playing::UnsolvedCells();
+    const auto answer = [](Playing::Cell cell) { return Playing::Puzzle().GetCorrectNumber(cell.row, cell.col); };
+    const auto noted = std::ranges::find_if(cells, [&](Playing::Cell cell) { return answer(cell) <= 9; });
+    ASSERT_NE(noted, cells.end());
+    const int notedDigit = answer(*noted);
+    std::string steps =
+        fmt::format("{}; xdotool key --delay 60 Cyrillic_te {} Cyrillic_te {} ctrl+Cyrillic_ya",
+                    ClickOn(fmt::format("cell_{}_{}", noted->row, noted->col)), answer(*noted), answer(*noted));
+    std::vector<Playing::Cell> lettered;
+    for (int number = 10; number <= 16; ++number) {
+        const auto cell = std::ranges::find(cells, number, answer);
+        ASSERT_NE(cell, cells.end()) << number;
+        lettered.push_back(*cell);
+        steps += fmt::format("; {}; xdotool key {}", ClickOn(fmt::format("cell_{}_{}", cell->row, cell->col)),
+                             LETTERS[number - 10]);
+    }
+    Back();
+    Playing::ClearPopups(*this);
+    const std::string continueClick = ClickOn("continue");
+    Quit();
+
+    const Outcome outcome = InTheWindow(
+        // The 16x16 board takes longer to open than the others.
+        fmt::format("setxkbmap -layout ru; sleep 0.5; {}; sleep 3; {}; sleep 0.5; kill -TERM $game && wait $game",
+                    continueClick, steps));
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.output, "shown\n");
+    EXPECT_EQ(outcome.complaints, "");
+
+    Launch();
+    const auto& puzzle = Playing::Game().NotDailyActivePuzzleData();
+    ASSERT_TRUE(puzzle);
+    EXPECT_EQ(puzzle->GetCellType(noted->row, noted->col), Pellorin::Sudoku::PuzzleData::CellType::Blank);
+    EXPECT_THAT(puzzle->GetNotes(noted->row, noted->col), testing::ElementsAre(notedDigit));
+    for (const Playing::Cell cell : lettered) {
+        EXPECT_EQ(puzzle->GetNumber(cell.row, cell.col), puzzle->GetCorrectNumber(cell.row, cell.col))
+            << cell.row << ", " << cell.col;
+    }
+    EXPECT_EQ(Playing::Game().Mistakes(), 0);
+}
+
 TEST_F(ProgramTest, TheGameInItsWindowSavesAMoveWhenClosedOrToldToQuit) {
     ExpectEachRunInTheWindowSavesItsMove(
         {{"kill -TERM $game"}, {"kill -INT $game"}, {"python3 close-window.py $window"}});
