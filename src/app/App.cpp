@@ -5,8 +5,6 @@
 #include "services/standins/StandIns.h"
 
 App::App(platform::Platform::Setup setup) : machine(std::move(setup)) {
-    Log::SetFile(machine.folders.log + "/sudoku.log");
-    Log::Info("[App] {} {} starts in {}", machine.packageId, platform::AppVersion(), machine.folders.data);
     standins::Install();
     RegisterScenes(engine);
     engine.LoadScene("Launch");
@@ -14,7 +12,6 @@ App::App(platform::Platform::Setup setup) : machine(std::move(setup)) {
 
 App::~App() {
     Quit();
-    Log::SetFile("");
 }
 
 void App::Quit() {
