@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace files = platform::files;
+using Pellorin::Sudoku::PuzzleData;
 using testing::HasSubstr;
 
 struct Outcome {
@@ -91,6 +92,10 @@ protected:
     };
 
     void ExpectEachRunInTheWindowSavesItsMove(const std::vector<Ending>& endings);
+
+    /// Leaves the game in play for the home screen; then, in the window, after the shell step `setup`, continues it,
+    /// runs `steps` once the board has had `opening` seconds to open, and has it quit. Returns the game as saved.
+    const PuzzleData& ContinueInTheWindow(const std::string& setup, double opening, const std::string& steps);
 
     const std::string programFolder = fs::read_symlink("/proc/self/exe").parent_path();
     TempFolder scratch;
@@ -335,6 +340,23 @@ void ProgramTest::ExpectEachRunInTheWindowSavesItsMove(const std::vector<Ending>
     }
 }
 
+const PuzzleData& ProgramTest::ContinueInTheWindow(const std::string& setup, double opening, const std::string& steps) {
+    Back();
+    Playing::ClearPopups(*this);
+    const std::string continueClick = ClickOn("continue");
+    Quit();
+    const Outcome outcome =
+        InTheWindow(fmt::format("{}; sleep 0.5; {}; sleep {}; {}; sleep 0.5; kill -TERM $game && wait $game",
+                                setup.empty() ? "true" : setup, continueClick, opening, steps));
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.output, "shown\n");
+    EXPECT_EQ(outcome.complaints, "");
+    Launch();
+    const auto& puzzle = Playing::Game().NotDailyActivePuzzleData();
+    if (!puzzle) throw std::runtime_error("The game in play was not saved");
+    return *puzzle;
+}
+
 /// The keys as the window reports them: digits from the keypad and the top row, Shift or not, arrows, N, Control+Z,
 /// and a digit with Control held, which is not the game's.
 TEST_F(ProgramTest, TheGameInItsWindowTakesTheKeyboardAsThePad) {
@@ -358,26 +380,12 @@ TEST_F(ProgramTest, TheGameInItsWindowTakesTheKeyboardAsThePad) {
     const Playing::Cell second = cells.at(1);
     const int firstDigit = Playing::Puzzle().GetCorrectNumber(first.row, first.col);
     const int secondDigit = Playing::Puzzle().GetCorrectNumber(second.row, second.col);
-    const std::string keys = fmt::format("{} KP_{} {} shift+{} ctrl+z ctrl+{} n {}", arrows({0, 0}, first), firstDigit,
+    const std::string keys = fmt::format(" {} KP_{} {} shift+{} ctrl+z ctrl+{} n {}", arrows({0, 0}, first), firstDigit,
                                          arrows(first, second), secondDigit, secondDigit, secondDigit);
-    Back();
-    Playing::ClearPopups(*this);
-    const std::string continueClick = ClickOn("continue");
-    Quit();
-
-    const Outcome outcome = InTheWindow(
-        fmt::format("sleep 0.5; {}; sleep 1.5; xdotool key --delay 30 {}; sleep 0.5; kill -TERM $game && wait $game",
-                    continueClick, keys));
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.output, "shown\n");
-    EXPECT_EQ(outcome.complaints, "");
-
-    Launch();
-    const auto& puzzle = Playing::Game().NotDailyActivePuzzleData();
-    ASSERT_TRUE(puzzle);
-    EXPECT_EQ(puzzle->GetNumber(first.row, first.col), firstDigit);
-    EXPECT_EQ(puzzle->GetCellType(second.row, second.col), Pellorin::Sudoku::PuzzleData::CellType::Blank);
-    EXPECT_THAT(puzzle->GetNotes(second.row, second.col), testing::ElementsAre(secondDigit)) << keys;
+    const PuzzleData& puzzle = ContinueInTheWindow("", 1.5, "xdotool key --delay 30" + keys);
+    EXPECT_EQ(puzzle.GetNumber(first.row, first.col), firstDigit);
+    EXPECT_EQ(puzzle.GetCellType(second.row, second.col), PuzzleData::CellType::Blank);
+    EXPECT_THAT(puzzle.GetNotes(second.row, second.col), testing::ElementsAre(secondDigit)) << keys;
 }
 
 /// A Cyrillic layout writes no Latin letter: N, Control+Z and A to G are read by their places. In a 16x16 game, a
@@ -397,9 +405,8 @@ TEST_F(ProgramTest, TheGameInItsWindowReadsLettersByTheirPlaceOnALayoutOfAnother
     const auto noted = std::ranges::find_if(cells, [&](Playing::Cell cell) { return answer(cell) <= 9; });
     ASSERT_NE(noted, cells.end());
     const int notedDigit = answer(*noted);
-    std::string steps =
-        fmt::format("{}; xdotool key --delay 60 Cyrillic_te {} Cyrillic_te {} ctrl+Cyrillic_ya",
-                    ClickOn(fmt::format("cell_{}_{}", noted->row, noted->col)), answer(*noted), answer(*noted));
+    std::string steps = fmt::format("{}; xdotool key --delay 60 Cyrillic_te {} Cyrillic_te {} ctrl+Cyrillic_ya",
+                                    ClickOn(fmt::format("cell_{}_{}", noted->row, noted->col)), notedDigit, notedDigit);
     std::vector<Playing::Cell> lettered;
     for (int number = 10; number <= 16; ++number) {
         const auto cell = std::ranges::find(cells, number, answer);
@@ -408,26 +415,12 @@ TEST_F(ProgramTest, TheGameInItsWindowReadsLettersByTheirPlaceOnALayoutOfAnother
         steps += fmt::format("; {}; xdotool key {}", ClickOn(fmt::format("cell_{}_{}", cell->row, cell->col)),
                              LETTERS[number - 10]);
     }
-    Back();
-    Playing::ClearPopups(*this);
-    const std::string continueClick = ClickOn("continue");
-    Quit();
-
-    const Outcome outcome = InTheWindow(
-        // The 16x16 board takes longer to open than the others.
-        fmt::format("setxkbmap -layout ru; sleep 0.5; {}; sleep 3; {}; sleep 0.5; kill -TERM $game && wait $game",
-                    continueClick, steps));
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.output, "shown\n");
-    EXPECT_EQ(outcome.complaints, "");
-
-    Launch();
-    const auto& puzzle = Playing::Game().NotDailyActivePuzzleData();
-    ASSERT_TRUE(puzzle);
-    EXPECT_EQ(puzzle->GetCellType(noted->row, noted->col), Pellorin::Sudoku::PuzzleData::CellType::Blank);
-    EXPECT_THAT(puzzle->GetNotes(noted->row, noted->col), testing::ElementsAre(notedDigit));
+    // The 16x16 board takes longer to open than the others.
+    const PuzzleData& puzzle = ContinueInTheWindow("setxkbmap -layout ru", 3, steps);
+    EXPECT_EQ(puzzle.GetCellType(noted->row, noted->col), PuzzleData::CellType::Blank);
+    EXPECT_THAT(puzzle.GetNotes(noted->row, noted->col), testing::ElementsAre(notedDigit));
     for (const Playing::Cell cell : lettered) {
-        EXPECT_EQ(puzzle->GetNumber(cell.row, cell.col), puzzle->GetCorrectNumber(cell.row, cell.col))
+        EXPECT_EQ(puzzle.GetNumber(cell.row, cell.col), puzzle.GetCorrectNumber(cell.row, cell.col))
             << cell.row << ", " << cell.col;
     }
     EXPECT_EQ(Playing::Game().Mistakes(), 0);
