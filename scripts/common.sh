@@ -28,14 +28,17 @@ as_root_line() {
 # Lists what installing the packages brings, dependencies included, and how much it downloads. Needs no root; with
 # package lists that are missing or too old it says so instead.
 show_what_comes() {
-    local coming bytes
-    if ! coming=$(apt-get -s install --no-install-recommends "$@" 2>/dev/null | awk '/^Inst / { print $2 }'); then
-        echo "  (apt-get cannot yet tell what they bring along: the package lists are refreshed first)"
+    local options=(install --no-install-recommends "$@") simulated coming bytes noun=packages
+    if ! simulated=$(apt-get -s "${options[@]}" 2>/dev/null); then
+        echo "  (apt-get cannot tell yet what they bring along: the package lists are refreshed first)"
         return
     fi
-    bytes=$(apt-get -qq --print-uris install --no-install-recommends "$@" 2>/dev/null | awk '{ sum += $3 } END { print sum + 0 }')
-    echo "Installing them brings $(wc -l <<<"$coming") packages, $((bytes / 1000000)) MB to download:"
-    fmt -w 120 <<<"$coming" | sed 's/^/  /'
+    coming=$(awk '/^Inst / { print $2 }' <<<"$simulated")
+    bytes=$(apt-get -qq --print-uris "${options[@]}" 2>/dev/null | awk '{ sum += $3 } END { print sum + 0 }') || bytes=0
+    (($(wc -l <<<"$coming") > 1)) || noun=package
+    ((bytes > 0)) && bytes=$(numfmt --to=si --suffix=B "$bytes") || bytes=nothing
+    echo "Installing them brings $(wc -l <<<"$coming") $noun, $bytes to download:"
+    fmt -w 118 <<<"$coming" | sed 's/^/  /'
 }
 
 # Says why not, and what root would run, when packages cannot be installed. Asks for sudo's password up front, before
@@ -49,7 +52,7 @@ may_install() {
     else
         echo "Installing them needs root, and sudo refused." >&2
     fi
-    echo "Someone with root can install them with this one line, and then $(basename "$0") runs as you:" >&2
+    echo "Someone with root can install them with this one line, then run $0 again:" >&2
     echo "  $(as_root_line "apt-get update && apt-get install -y --no-install-recommends $*")" >&2
     return 1
 }
@@ -59,7 +62,9 @@ apt_step() {
     local title=$1 log=$2
     shift 2
     echo "  $title"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get -qq -o Dpkg::Use-Pty=0 "$@" >>"$log" 2>&1 && return 0
+    # Waits its turn while another program installs.
+    local quietly=(-qq -o Dpkg::Use-Pty=0 -o DPkg::Lock::Timeout=300)
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get "${quietly[@]}" "$@" >>"$log" 2>&1 && return 0
     echo "That failed. The end of $log:" >&2
     tail -n 25 "$log" >&2
     return 1
@@ -114,8 +119,9 @@ hand_back_builds() {
         if ((EUID == 0)); then
             chown -R -h "$owner:$(stat -c %g "$ROOT")" "$folder"
         elif ((EUID == owner)); then
-            echo "$folder holds files that are not yours, such as $(foreign_file "$folder" "$owner"), left by a run as" \
-                "root. Someone with root can give them back with this one line, and then $(basename "$0") builds:" >&2
+            echo "$folder holds files that are not yours, such as $(foreign_file "$folder" "$owner")," >&2
+            echo "left by a run as root. Someone with root can give them back with this one line," \
+                "then run $0 again:" >&2
             echo "  $(as_root_line "chown -R $(id -un): $folder")" >&2
             return 1
         fi
