@@ -69,7 +69,7 @@ TEST(Desktop, SaysWhenNothingOpensAnAddress) {
     EXPECT_EQ(log.Count("Cannot open https://example.com/rate: there is no xdg-open"), 1);
 
     // An opener that finds no browser, at once or after a while.
-    files::Append(folder.Path("xdg-open"), "#!/bin/sh\ncase $1 in *slow) sleep 0.5 ;; esac\nexit 3\n");
+    files::Append(folder.Path("xdg-open"), "#!/bin/sh\ncase $1 in *slow) /bin/sleep 0.5 ;; esac\nexit 3\n");
     std::filesystem::permissions(folder.Path("xdg-open"), std::filesystem::perms::owner_all);
     auto desktop = OpenDesktop();
     EXPECT_TRUE(desktop->OpenUrl("https://example.com/killer"));
