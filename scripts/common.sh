@@ -122,7 +122,7 @@ hand_back_builds() {
             echo "$folder holds files that are not yours, such as $(foreign_file "$folder" "$owner")," >&2
             echo "left by a run as root. Someone with root can give them back with this one line," \
                 "then run $0 again:" >&2
-            echo "  $(as_root_line "chown -R $(id -un): $folder")" >&2
+            echo "  $(as_root_line "chown -R $(id -un): \"$folder\"")" >&2
             return 1
         fi
     done
@@ -131,7 +131,7 @@ hand_back_builds() {
 if ((EUID == 0)); then
     trap hand_back_builds EXIT
     # Nor does root leave anything in another user's home, such as ccache's files.
-    [[ $(stat -c %u "$HOME" 2>/dev/null) == 0 ]] || HOME=~root
+    [[ $(stat -c %u "${HOME:-}" 2>/dev/null) == 0 ]] || HOME=~root
 fi
 
 # Ninja's output, less what it says when there is nothing to build. On a terminal each step's line replaces the last,

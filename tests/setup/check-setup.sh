@@ -64,7 +64,7 @@ ln -s ../assets "$clone/build/assets"
 chown root: "$clone/build/.ninja_log"
 if told=$(as_nobody build release OFF sudoku 2>&1); then fail "a build in a folder of root's ends well"; fi
 expect "the foreign file is named" "$told" "such as $clone/build/.ninja_log"
-expect "the one line for root mends it" "$told" "sudo sh -c 'chown -R nobody: $clone/build'"
+expect "the one line for root mends it" "$told" "sudo sh -c 'chown -R nobody: \"$clone/build\"'"
 
 # Ninja's words for an up-to-date build are dropped, and a build's steps and errors kept.
 filtered() { (source "$clone/scripts/common.sh" && quiet_build_output <<<"$1"); }
