@@ -12,9 +12,12 @@ App::App(platform::Platform::Setup setup) : machine(std::move(setup)) {
     engine.LoadScene("Launch");
 }
 
+App::LogFileCloser::~LogFileCloser() {
+    Log::SetFile("");
+}
+
 App::~App() {
     Quit();
-    Log::SetFile("");
 }
 
 void App::Quit() {
