@@ -8,6 +8,7 @@ source "$(dirname "$0")/scripts/common.sh"
 # Standard output is the game's alone.
 install_packages game >&2
 build_programs >&2
+hand_back_builds
 
 for option in "$@"; do
     if [[ $option == --build-only ]]; then exit 0; fi

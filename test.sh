@@ -15,4 +15,4 @@ build asan ON all
 build_programs
 
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
-exec ctest --test-dir build-asan --parallel "$(job_count)" --output-on-failure --no-tests=error "$@"
+ctest --test-dir build-asan --parallel "$(job_count)" --output-on-failure --no-tests=error "$@"

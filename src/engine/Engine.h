@@ -75,7 +75,7 @@ public:
     bool KeyDown(platform::Key key) const;
     /// Those that went down in this frame, in the order in which they came.
     const std::vector<platform::Key>& KeysDown() const { return keysDown; }
-    /// The arrows that a held key typed again in this frame, which only the board's selection follows.
+    /// The arrows that a held key typed again in this frame, for a selection that steps on while an arrow is held.
     const std::vector<platform::Key>& KeysRepeated() const { return keysRepeated; }
     /// Hides this frame's keys from everyone who asks later.
     void ConsumeKeys() {

@@ -179,6 +179,8 @@ TEST_P(PartialRedrawTest, APartlyRedrawnFrameHasThePixelsOfAFullRedraw) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PictureThreads, PartialRedrawTest, testing::Values(0, 2));
+INSTANTIATE_TEST_SUITE_P(PictureThreads, PartialRedrawTest, testing::Values(0, 2), [](const auto& run) {
+    return run.param == 0 ? std::string("None") : std::to_string(run.param);
+});
 
 }  // namespace

@@ -69,14 +69,21 @@ TEST(Desktop, SaysWhenNothingOpensAnAddress) {
     EXPECT_FALSE(OpenDesktop()->OpenUrl("https://example.com/rate"));
     EXPECT_EQ(log.Count("Cannot open https://example.com/rate: there is no xdg-open"), 1);
 
-    // An opener that finds no browser.
-    files::Append(folder.Path("xdg-open"), "#!/bin/sh\nexit 3\n");
+    // An opener that finds no browser, at once or after a while.
+    files::Append(folder.Path("xdg-open"), "#!/bin/sh\ncase $1 in *slow) /bin/sleep 0.5 ;; esac\nexit 3\n");
     std::filesystem::permissions(folder.Path("xdg-open"), std::filesystem::perms::owner_all);
-    EXPECT_TRUE(OpenDesktop()->OpenUrl("https://example.com/killer"));
+    auto desktop = OpenDesktop();
+    EXPECT_TRUE(desktop->OpenUrl("https://example.com/killer"));
     for (int tries = 0; tries < 100 && log.Count("Cannot open https://example.com/killer") == 0; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_EQ(log.Count("Cannot open https://example.com/killer: xdg-open failed"), 1);
+
+    // Once the desktop has gone, as when the game ends, an opener that was still running says nothing.
+    EXPECT_TRUE(desktop->OpenUrl("https://example.com/slow"));
+    desktop.reset();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(log.Count("Cannot open https://example.com/slow"), 0);
     setenv("PATH", path.c_str(), 1);
 }
 

@@ -16,6 +16,10 @@ struct GroupCase {
     int growth;
 };
 
+void PrintTo(const GroupCase& run, std::ostream* out) {
+    *out << (run.killerEdition ? "killer " : "") << run.groupId;
+}
+
 class EveryGroup : public GameTest, public testing::WithParamInterface<GroupCase> {};
 
 TEST_P(EveryGroup, IsPlayedFromTheHomeScreenToItsCompletionPopupAndBack) {

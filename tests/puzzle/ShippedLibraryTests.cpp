@@ -116,7 +116,8 @@ TEST_P(ShippedPuzzles, AreFairAndOfTheirGrade) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, ShippedPuzzles, testing::ValuesIn(LIBRARIES));
+INSTANTIATE_TEST_SUITE_P(Each, ShippedPuzzles, testing::ValuesIn(LIBRARIES),
+                         [](const auto& run) { return std::string(run.param.name); });
 
 using ShippedLibrary = EngineTest;
 

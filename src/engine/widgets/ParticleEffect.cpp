@@ -15,7 +15,7 @@ namespace {
 /// A frame that follows a sleep or a stall must not swallow the effect.
 constexpr float MAX_STEP_SECONDS = 1.f / 20;
 
-/// The effects' own generator: how many of them play has no bearing on the puzzles and rewards that are drawn.
+/// The effects' own generator: how many of them play has no bearing on what the machine's generator draws next.
 struct ParticleDice {
     static constexpr std::uint64_t SEED = 0x5eed;
     platform::Random random{SEED};

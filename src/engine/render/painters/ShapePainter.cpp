@@ -95,7 +95,6 @@ void PaintDashedLine(Canvas& canvas, PixelRect line, float dashLength, const Ink
     }
 }
 
-/// `toOffset` maps a point of the frame to its offset from the box's centre.
 /// How far the curve of a corner, with its blur, reaches along each side.
 int CornerLength(const Shape& shape) {
     return Ceil(shape.blur) + Ceil(std::max(shape.radius, shape.stroke + shape.blur));
@@ -107,6 +106,7 @@ bool IsSliced(const Shape& shape, const FillMask& fill) {
     return !isPlain && shape.dash <= 0 && fill.IsRectangular();
 }
 
+/// `toOffset` maps a point of the frame to its offset from the box's centre.
 void PaintPerPixel(Canvas& canvas, const RoundedBox& box, const Transform& toOffset, const FillMask& fill,
                    const Ink& ink) {
     const PixelRect area = canvas.Clip();
