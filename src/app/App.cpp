@@ -10,10 +10,6 @@ App::App(platform::Platform::Setup setup) : machine(std::move(setup)) {
     engine.LoadScene("Launch");
 }
 
-App::LogFileCloser::~LogFileCloser() {
-    Log::SetFile("");
-}
-
 App::~App() {
     Quit();
 }

@@ -49,7 +49,8 @@ private:
     struct Claim;
     struct LogFile;
     std::unique_ptr<Claim> claim;
-    /// Open from before anything that may log is loaded, the preferences first, to the end of the platform.
+    /// Open from before anything that may log is loaded, the preferences first, until every other member, and every
+    /// thread of theirs, has gone.
     std::unique_ptr<LogFile> logFile;
 
 public:
