@@ -65,41 +65,61 @@ std::optional<std::string> DpiResource(std::string_view xResources) {
     return found;
 }
 
-/// `asked`, held between 1 and the most. `source` says where it came from.
-double Held(double asked, std::string_view source) {
-    if (asked > MOST_DESKTOP_SCALE) {
-        Log::Warning("[Window] {} asks for windows {:g} times their usual size; the game draws at {:g}, its most",
-                     source, asked, MOST_DESKTOP_SCALE);
+/// What one of the two sources asks for: a scale, or why it cannot be used.
+struct Asked {
+    /// The scale, where it can be used.
+    std::optional<double> scale;
+    /// The source and its value ("GDK_SCALE=2", "the X resource Xft.dpi 192"), or what is wrong with it.
+    std::string said;
+};
+
+Asked OfGdk(std::string_view gdkScale) {
+    const std::optional<double> whole = Whole(gdkScale);
+    if (whole && *whole > 0) return {*whole, fmt::format("GDK_SCALE={}", Trimmed(gdkScale))};
+    return {std::nullopt, fmt::format("GDK_SCALE is {:?}, {}", gdkScale,
+                                      whole ? "not above 0" : "not a whole number such as 1 or 2")};
+}
+
+Asked OfDpi(const std::string& dpi) {
+    if (const auto number = Parse<double>(dpi); number && std::isfinite(*number) && *number > 0) {
+        return {*number / USUAL_DPI, fmt::format("the X resource {} {:g}", DPI_NAME, *number)};
+    }
+    return {std::nullopt,
+            fmt::format("the X resource {} is {:?}, not a number of dots per inch such as 96 or 192", DPI_NAME, dpi)};
+}
+
+/// Logs `text` as a sentence of the window's.
+void Say(Log::Level level, std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    Log::Write(level, "[Window] " + text);
+}
+
+/// What `asked` asks for, held between 1 and the most. `passedOver` is what could not be used before it, or empty:
+/// one warning tells of both, and of the scale held, where there is anything to tell.
+double Held(const Asked& asked, const std::string& passedOver) {
+    const bool followed = !passedOver.empty();
+    const std::string source =
+        followed ? fmt::format("{}, so the window follows {} instead, which", passedOver, asked.said) : asked.said;
+    if (*asked.scale > MOST_DESKTOP_SCALE) {
+        Say(Log::Level::Warning, fmt::format("{} asks for windows {:g} times their usual size; the game draws at {:g}, "
+                                             "its most",
+                                             source, *asked.scale, MOST_DESKTOP_SCALE));
         return MOST_DESKTOP_SCALE;
     }
-    if (asked < 1) {
-        Log::Info("[Window] {} asks for windows smaller than their usual size; the game keeps its usual size", source);
+    if (*asked.scale < 1) {
+        Say(followed ? Log::Level::Warning : Log::Level::Info,
+            fmt::format("{} asks for windows smaller than their usual size; the game keeps its usual size", source));
         return 1;
     }
-    return asked;
+    if (followed) Say(Log::Level::Warning, fmt::format("{}, so the window follows {} instead", passedOver, asked.said));
+    return *asked.scale;
 }
 
-double ScaleOfDpi(const std::string& dpi) {
-    if (const auto number = Parse<double>(dpi); number && std::isfinite(*number) && *number > 0) {
-        return Held(*number / USUAL_DPI, fmt::format("{} {:g}", DPI_NAME, *number));
-    }
-    Log::Warning(
-        "[Window] The X resource {} is {:?}, not a number of dots per inch such as 96 or 192, so the window keeps its "
-        "usual size. Set it with xrdb.",
-        DPI_NAME, dpi);
+/// Says, in one warning, what could not be used, and that the window keeps its usual size.
+double Usual(const std::string& faults, bool ofDpi) {
+    Say(Log::Level::Warning,
+        fmt::format("{}, so the window keeps its usual size{}", faults, ofDpi ? ". Set Xft.dpi with xrdb." : ""));
     return 1;
-}
-
-/// The scale that GDK_SCALE asks for, or nothing, with a warning that says what the window follows instead, when it
-/// holds no whole number above 0.
-std::optional<double> ScaleOfGdk(std::string_view gdkScale, const std::optional<std::string>& dpi) {
-    const std::optional<double> whole = Whole(gdkScale);
-    if (whole && *whole > 0) return Held(*whole, fmt::format("GDK_SCALE={}", Trimmed(gdkScale)));
-    const std::string instead =
-        dpi ? fmt::format("follows the X resource {} instead", DPI_NAME) : std::string("keeps its usual size");
-    Log::Warning("[Window] GDK_SCALE is {:?}, {}, so the window {}", gdkScale,
-                 whole ? "not above 0" : "not a whole number such as 1 or 2", instead);
-    return std::nullopt;
 }
 
 /// The text of the resource database of the X display that DISPLAY names, or nothing.
@@ -115,11 +135,17 @@ std::string XResources() {
 }  // namespace
 
 double DesktopScale(std::string_view gdkScale, std::string_view xResources) {
-    const std::optional<std::string> dpi = DpiResource(xResources);
+    const std::optional<std::string> dpiText = DpiResource(xResources);
+    const std::optional<Asked> dpi = dpiText ? std::optional(OfDpi(*dpiText)) : std::nullopt;
+    std::string passedOver;
     if (!gdkScale.empty()) {
-        if (const auto scale = ScaleOfGdk(gdkScale, dpi)) return *scale;
+        const Asked gdk = OfGdk(gdkScale);
+        if (gdk.scale) return Held(gdk, "");
+        passedOver = gdk.said;
     }
-    return dpi ? ScaleOfDpi(*dpi) : 1;
+    if (dpi && dpi->scale) return Held(*dpi, passedOver);
+    if (dpi) return Usual(passedOver.empty() ? dpi->said : fmt::format("{}, and {}", passedOver, dpi->said), true);
+    return passedOver.empty() ? 1 : Usual(passedOver, false);
 }
 
 double SessionDesktopScale() {

@@ -44,13 +44,26 @@ TEST(DesktopScale, GdkScaleWinsOverXftDpiAndWhatCannotBeReadIsNamed) {
         {"\t+2 \n", "", 2},
         {"9", "", MOST_DESKTOP_SCALE, "GDK_SCALE=9"},
         {"99999999999", "", MOST_DESKTOP_SCALE, "GDK_SCALE=99999999999"},
-        {"1.5", DESKTOP_RESOURCES, 1.5, "\"1.5\", not a whole number such as 1 or 2, so the window follows"},
-        {"0", "Xft.dpi:\t192\n", 2, "\"0\", not above 0, so the window follows the X resource Xft.dpi"},
+        // What cannot be used is named in one warning that says what the window follows instead.
+        {"1.5", DESKTOP_RESOURCES, 1.5,
+         "GDK_SCALE is \"1.5\", not a whole number such as 1 or 2, so the window follows the X resource Xft.dpi 144 "
+         "instead"},
+        {"0", "Xft.dpi:\t192\n", 2, "\"0\", not above 0, so the window follows the X resource Xft.dpi 192 instead"},
+        {"0", "", 1, "\"0\", not above 0, so the window keeps its usual size"},
         {"-2", "", 1, "\"-2\", not above 0, so the window keeps its usual size"},
         {"+-2", "", 1, "\"+-2\", not a whole number"},
         {"2 2", "", 1, "\"2 2\", not a whole number"},
         {"two", "", 1, "\"two\", not a whole number such as 1 or 2, so the window keeps its usual size"},
         {" ", "Xft.dpi:\t192\n", 2, "\" \", not a whole number"},
+        {"two", "Xft.dpi:\tlarge\n", 1,
+         "GDK_SCALE is \"two\", not a whole number such as 1 or 2, and the X resource Xft.dpi is \"large\", not a "
+         "number of dots per inch such as 96 or 192, so the window keeps its usual size"},
+        {"0", "Xft*dpi:\t1000\n", MOST_DESKTOP_SCALE,
+         "\"0\", not above 0, so the window follows the X resource Xft.dpi 1000 instead, which asks for windows"},
+        {"two", "Xft.dpi:\t72\n", 1,
+         "\"two\", not a whole number such as 1 or 2, so the window follows the X resource Xft.dpi 72 instead, which "
+         "asks for windows smaller than their usual size; the game keeps its usual size"},
+        {"2", "Xft.dpi:\tlarge\n", 2},
         {"", "Xft.dpi:\tlarge\n", 1, "\"large\""},
         {"", "Xft.dpi:\n", 1, "\"\""},
         {"", "Xft.dpi:\t-192\n", 1, "\"-192\""},
