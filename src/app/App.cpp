@@ -5,15 +5,9 @@
 #include "services/standins/StandIns.h"
 
 App::App(platform::Platform::Setup setup) : machine(std::move(setup)) {
-    Log::SetFile(machine.folders.log + "/sudoku.log");
-    Log::Info("[App] {} {} starts in {}", machine.packageId, platform::AppVersion(), machine.folders.data);
     standins::Install();
     RegisterScenes(engine);
     engine.LoadScene("Launch");
-}
-
-App::LogFileCloser::~LogFileCloser() {
-    Log::SetFile("");
 }
 
 App::~App() {

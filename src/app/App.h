@@ -16,11 +16,6 @@ public:
     Engine& GetEngine() { return engine; }
 
 private:
-    /// Closes the log file once everything else has gone, the platform's threads included, so that every line of the
-    /// run reaches it.
-    struct LogFileCloser {
-        ~LogFileCloser();
-    } logFileCloser;
     platform::Platform machine;
     Engine engine;
 };

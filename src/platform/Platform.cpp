@@ -10,6 +10,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
+#include "platform/Log.h"
 
 namespace platform {
 namespace {
@@ -42,8 +43,20 @@ struct Platform::Claim {
     Descriptor folder;
 };
 
+/// The game's log file, which a second copy, turned away by the claim, leaves alone.
+struct Platform::LogFile {
+    explicit LogFile(const Setup& setup) {
+        Log::SetFile(setup.folders.log + "/sudoku.log");
+        Log::Info("[Platform] {} {} starts in {}", setup.packageId, AppVersion(), setup.folders.data);
+    }
+    ~LogFile() { Log::SetFile(""); }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+};
+
 Platform::Platform(Setup setup)
     : claim(std::make_unique<Claim>(PreparedDataFolder(setup.folders))),
+      logFile(std::make_unique<LogFile>(setup)),
       folders(std::move(setup.folders)),
       packageId(std::move(setup.packageId)),
       locale(std::move(setup.locale)),

@@ -35,7 +35,8 @@ public:
         std::unique_ptr<Desktop> desktop;
     };
 
-    /// Prepares the folders and claims the data folder. Throws `FatalError` when another copy of the game holds it.
+    /// Prepares the folders, claims the data folder and opens the log file in the log folder. Throws `FatalError` when
+    /// another copy of the game holds the data folder.
     explicit Platform(Setup setup);
     ~Platform();
 
@@ -46,7 +47,11 @@ public:
 
 private:
     struct Claim;
+    struct LogFile;
     std::unique_ptr<Claim> claim;
+    /// Open from before anything that may log is loaded, the preferences first, until every other member, and every
+    /// thread of theirs, has gone.
+    std::unique_ptr<LogFile> logFile;
 
 public:
     const Folders folders;

@@ -62,7 +62,7 @@ void Preferences::Load() {
     const std::optional<Json> root = Json::Parse(*text, &problem);
     if (!root || !root->IsObject()) {
         files::SetAsideAsDamaged(path);
-        Log::Error("The preferences in {0} are damaged ({1}), and are kept as {0}.damaged", path, problem);
+        Log::Error("[Preferences] The preferences file {0} is damaged ({1}). It is kept as {0}.damaged", path, problem);
         return;
     }
     for (const auto& [key, value] : root->Members()) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/Errors.h"
+#include "platform/KeyReading.h"
 #include "platform/WindowLoss.h"
 
 namespace platform {
@@ -29,14 +30,6 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace},
     {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
     {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},      {SDLK_UNDO, Key::Undo}};
-/// By what the layout writes on them.
-constexpr std::pair<SDL_Keycode, Key> LETTERS[] = {{SDLK_a, Key::A}, {SDLK_b, Key::B}, {SDLK_c, Key::C},
-                                                   {SDLK_d, Key::D}, {SDLK_e, Key::E}, {SDLK_f, Key::F},
-                                                   {SDLK_g, Key::G}, {SDLK_n, Key::N}};
-constexpr Key DIGITS[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5,
-                          Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
-/// Held with a letter or a digit, these make it a shortcut of the desktop's or of another program's.
-constexpr Uint16 SHORTCUT_MODIFIERS = KMOD_CTRL | KMOD_ALT | KMOD_GUI;
 
 constexpr std::pair<const char*, const char*> HINTS[] = {{SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
                                                          {SDL_HINT_MOUSE_AUTO_CAPTURE, "1"},
@@ -102,23 +95,25 @@ std::optional<Key> Found(const auto& table, SDL_Keycode code) {
     return found == std::end(table) ? std::nullopt : std::optional(found->second);
 }
 
-/// Digits by their place, so that a layout that puts them under Shift types them all the same.
-std::optional<Key> Typed(const SDL_Keysym& keysym) {
-    const auto digitFrom = [&](SDL_Scancode one) -> std::optional<Key> {
-        const int index = keysym.scancode - one;
-        return index >= 0 && index < std::ssize(DIGITS) ? std::optional(DIGITS[index]) : std::nullopt;
+/// What a US keyboard writes at a scancode, of its letters and digits.
+char PlaceOf(SDL_Scancode code) {
+    const auto from = [code](SDL_Scancode first, SDL_Scancode last, char named) {
+        return code >= first && code <= last ? static_cast<char>(named + (code - first)) : '\0';
     };
-    if (const auto digit = digitFrom(SDL_SCANCODE_1)) return digit;
-    if (const auto digit = digitFrom(SDL_SCANCODE_KP_1)) return digit;
-    return Found(LETTERS, keysym.sym);
+    if (const char letter = from(SDL_SCANCODE_A, SDL_SCANCODE_Z, 'a')) return letter;
+    if (const char digit = from(SDL_SCANCODE_1, SDL_SCANCODE_9, '1')) return digit;
+    return from(SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_9, '1');
 }
 
 std::optional<Key> Meaning(const SDL_Keysym& keysym) {
     if (const auto key = Found(KEYS, keysym.sym)) return key;
-    const Uint16 modifiers = keysym.mod & (SHORTCUT_MODIFIERS | KMOD_SHIFT);
-    if ((modifiers & SHORTCUT_MODIFIERS) == 0) return Typed(keysym);
-    const bool onlyControl = (modifiers & ~KMOD_CTRL) == 0;
-    return keysym.sym == SDLK_z && onlyControl ? std::optional(Key::Undo) : std::nullopt;
+    // SDL gives a key that writes a character that character's code, and any other its scancode's, marked.
+    const bool writes = keysym.sym > 0 && (keysym.sym & SDLK_SCANCODE_MASK) == 0;
+    return LetterOrDigit({.symbol = writes ? static_cast<char32_t>(keysym.sym) : U'\0',
+                          .place = PlaceOf(keysym.scancode),
+                          .shift = (keysym.mod & KMOD_SHIFT) != 0,
+                          .control = (keysym.mod & KMOD_CTRL) != 0,
+                          .otherModifier = (keysym.mod & (KMOD_ALT | KMOD_GUI)) != 0});
 }
 
 bool IsArrow(Key key) {

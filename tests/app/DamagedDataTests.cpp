@@ -129,6 +129,11 @@ TEST_P(DamagedData, TheGameStartsAndPlaysAndTheOtherFilesLoseNothing) {
         start[damagedName] = damage.apply(played.at(damagedName));
         AppDriver app;
         const Texts after = AfterALaunch(start, app);
+        // A file set aside is named in the log file too, not only on the terminal.
+        if (const std::string aside = damagedName + ".damaged"; files::Exists(app.folder.Path(aside))) {
+            const std::string logged = files::Read(app.folder.Path("log/sudoku.log")).value_or("");
+            EXPECT_NE(logged.find(aside), std::string::npos) << "sudoku.log does not name " << aside;
+        }
         // What cannot be used is named, or called damaged.
         while (log.TakeError(id) || log.TakeError("damaged")) continue;
         for (const auto& [name, text] : after) {

@@ -11,12 +11,14 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "support/AppTest.h"
+#include "support/OtherXClient.h"
 #include "support/Playing.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace files = platform::files;
+using Pellorin::Sudoku::PuzzleData;
 using testing::HasSubstr;
 
 struct Outcome {
@@ -90,6 +92,10 @@ protected:
     };
 
     void ExpectEachRunInTheWindowSavesItsMove(const std::vector<Ending>& endings);
+
+    /// Leaves the game in play for the home screen; then, in the window, after the shell step `setup`, continues it,
+    /// runs `steps` once the board has had `opening` seconds to open, and has it quit. Returns the game as saved.
+    const PuzzleData& ContinueInTheWindow(const std::string& setup, double opening, const std::string& steps);
 
     const std::string programFolder = fs::read_symlink("/proc/self/exe").parent_path();
     TempFolder scratch;
@@ -207,6 +213,8 @@ TEST_F(ProgramTest, TheWindowIsAsLargeAsTheDesktopsScaleMakesItAndFitsTheScreen)
         {"2160x3840", "", "", "", "540x960"},
         {"2160x3840", "Xft.dpi: 192", "", "", "1080x1920"},
         {"2160x3840", "Xft.dpi: 144", "", "", "810x1440"},
+        {"2160x3840", "Xft*dpi: 192", "", "", "1080x1920"},
+        {"2160x3840", "", "GDK_SCALE=0", "", "540x960", "not above 0, so the window keeps its usual size"},
         {"2160x3840", "Xft.dpi: 96", "GDK_SCALE=2", "", "1080x1920"},
         {"2160x3840", "Xft.dpi: 144", "GDK_SCALE=two", "", "810x1440", "\"two\""},
         {"2160x3840", "Xft.dpi: 192", "", "--size 600x800", "600x800"},
@@ -281,44 +289,6 @@ TEST_F(ProgramTest, AKillWhileSavingLeavesEveryFileWhole) {
     EXPECT_TRUE(Playing::Game().NotDailyActivePuzzleData()) << "The game in play was lost";
 }
 
-/// Asks a window to close, as a window manager does when its close button is pressed.
-constexpr const char* CLOSE_WINDOW_SCRIPT = R"(import ctypes, sys
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XFlush.argtypes = [ctypes.c_void_p]
-class Message(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-class Event(ctypes.Union):
-    _fields_ = [("message", Message), ("pad", ctypes.c_long * 24)]
-display = x.XOpenDisplay(None)
-event = Event()
-event.message.type = 33
-event.message.window = int(sys.argv[1])
-event.message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
-event.message.format = 32
-event.message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x.XSendEvent(display, event.message.window, 0, 0, ctypes.byref(event))
-x.XFlush(display)
-)";
-
-/// Destroys a window from another connection, as a misbehaving window manager or tool may.
-constexpr const char* DESTROY_WINDOW_SCRIPT = R"(import ctypes, sys
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-display = x.XOpenDisplay(None)
-x.XDestroyWindow(display, int(sys.argv[1]))
-x.XSync(display, 0)
-)";
-
 /// The real window, on a display of the test's own. Each run continues the game, enters one digit by clicks, and is
 /// ended by the shell command of its `Ending`, which may use $game, $window and $screen, the display's process. The
 /// digits are then in the save file.
@@ -370,6 +340,23 @@ void ProgramTest::ExpectEachRunInTheWindowSavesItsMove(const std::vector<Ending>
     }
 }
 
+const PuzzleData& ProgramTest::ContinueInTheWindow(const std::string& setup, double opening, const std::string& steps) {
+    Back();
+    Playing::ClearPopups(*this);
+    const std::string continueClick = ClickOn("continue");
+    Quit();
+    const Outcome outcome =
+        InTheWindow(fmt::format("{}; sleep 0.5; {}; sleep {}; {}; sleep 0.5; kill -TERM $game && wait $game",
+                                setup.empty() ? "true" : setup, continueClick, opening, steps));
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.output, "shown\n");
+    EXPECT_EQ(outcome.complaints, "");
+    Launch();
+    const auto& puzzle = Playing::Game().NotDailyActivePuzzleData();
+    if (!puzzle) throw std::runtime_error("The game in play was not saved");
+    return *puzzle;
+}
+
 /// The keys as the window reports them: digits from the keypad and the top row, Shift or not, arrows, N, Control+Z,
 /// and a digit with Control held, which is not the game's.
 TEST_F(ProgramTest, TheGameInItsWindowTakesTheKeyboardAsThePad) {
@@ -393,26 +380,50 @@ TEST_F(ProgramTest, TheGameInItsWindowTakesTheKeyboardAsThePad) {
     const Playing::Cell second = cells.at(1);
     const int firstDigit = Playing::Puzzle().GetCorrectNumber(first.row, first.col);
     const int secondDigit = Playing::Puzzle().GetCorrectNumber(second.row, second.col);
-    const std::string keys = fmt::format("{} KP_{} {} shift+{} ctrl+z ctrl+{} n {}", arrows({0, 0}, first), firstDigit,
+    const std::string keys = fmt::format(" {} KP_{} {} shift+{} ctrl+z ctrl+{} n {}", arrows({0, 0}, first), firstDigit,
                                          arrows(first, second), secondDigit, secondDigit, secondDigit);
-    Back();
-    Playing::ClearPopups(*this);
-    const std::string continueClick = ClickOn("continue");
-    Quit();
+    const PuzzleData& puzzle = ContinueInTheWindow("", 1.5, "xdotool key --delay 30" + keys);
+    EXPECT_EQ(puzzle.GetNumber(first.row, first.col), firstDigit);
+    EXPECT_EQ(puzzle.GetCellType(second.row, second.col), PuzzleData::CellType::Blank);
+    EXPECT_THAT(puzzle.GetNotes(second.row, second.col), testing::ElementsAre(secondDigit)) << keys;
+}
 
-    const Outcome outcome = InTheWindow(
-        fmt::format("sleep 0.5; {}; sleep 1.5; xdotool key --delay 30 {}; sleep 0.5; kill -TERM $game && wait $game",
-                    continueClick, keys));
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.output, "shown\n");
-    EXPECT_EQ(outcome.complaints, "");
-
-    Launch();
-    const auto& puzzle = Playing::Game().NotDailyActivePuzzleData();
-    ASSERT_TRUE(puzzle);
-    EXPECT_EQ(puzzle->GetNumber(first.row, first.col), firstDigit);
-    EXPECT_EQ(puzzle->GetCellType(second.row, second.col), Pellorin::Sudoku::PuzzleData::CellType::Blank);
-    EXPECT_THAT(puzzle->GetNotes(second.row, second.col), testing::ElementsAre(secondDigit)) << keys;
+/// A Cyrillic layout writes no Latin letter: N, Control+Z and A to G are read by their places. In a 16x16 game, a
+/// note is made and kept through a digit entered and taken back, and each letter enters its number.
+TEST_F(ProgramTest, TheGameInItsWindowReadsLettersByTheirPlaceOnALayoutOfAnotherScript) {
+    if (!CanShowAWindow() || std::system("command -v setxkbmap >/dev/null") != 0) {
+        GTEST_SKIP() << "Xvfb, xdotool, setxkbmap and python3 are not installed";
+    }
+    // What the Russian layout writes at the places of A to G.
+    constexpr const char* LETTERS[] = {"Cyrillic_ef", "Cyrillic_i", "Cyrillic_es", "Cyrillic_ve",
+                                       "Cyrillic_u",  "Cyrillic_a", "Cyrillic_pe"};
+    options.size = {540, 960};
+    Playing::LaunchPastFirstRun(*this);
+    Playing::StartGame(*this, "16x16");
+    const std::vector<Playing::Cell> cells = Playing::UnsolvedCells();
+    const auto answer = [](Playing::Cell cell) { return Playing::Puzzle().GetCorrectNumber(cell.row, cell.col); };
+    const auto noted = std::ranges::find_if(cells, [&](Playing::Cell cell) { return answer(cell) <= 9; });
+    ASSERT_NE(noted, cells.end());
+    const int notedDigit = answer(*noted);
+    std::string steps = fmt::format("{}; xdotool key --delay 60 Cyrillic_te {} Cyrillic_te {} ctrl+Cyrillic_ya",
+                                    ClickOn(fmt::format("cell_{}_{}", noted->row, noted->col)), notedDigit, notedDigit);
+    std::vector<Playing::Cell> lettered;
+    for (int number = 10; number <= 16; ++number) {
+        const auto cell = std::ranges::find(cells, number, answer);
+        ASSERT_NE(cell, cells.end()) << number;
+        lettered.push_back(*cell);
+        steps += fmt::format("; {}; xdotool key {}", ClickOn(fmt::format("cell_{}_{}", cell->row, cell->col)),
+                             LETTERS[number - 10]);
+    }
+    // The 16x16 board takes longer to open than the others.
+    const PuzzleData& puzzle = ContinueInTheWindow("setxkbmap -layout ru", 3, steps);
+    EXPECT_EQ(puzzle.GetCellType(noted->row, noted->col), PuzzleData::CellType::Blank);
+    EXPECT_THAT(puzzle.GetNotes(noted->row, noted->col), testing::ElementsAre(notedDigit));
+    for (const Playing::Cell cell : lettered) {
+        EXPECT_EQ(puzzle.GetNumber(cell.row, cell.col), puzzle.GetCorrectNumber(cell.row, cell.col))
+            << cell.row << ", " << cell.col;
+    }
+    EXPECT_EQ(Playing::Game().Mistakes(), 0);
 }
 
 TEST_F(ProgramTest, TheGameInItsWindowSavesAMoveWhenClosedOrToldToQuit) {

@@ -17,6 +17,7 @@
 #include "platform/Window.h"
 #include "platform/WindowLoss.h"
 #include "support/LogWatch.h"
+#include "support/OtherXClient.h"
 #include "support/TempFolder.h"
 
 namespace platform {
@@ -106,6 +107,59 @@ TEST(WindowLoss, SavesThenEndsWithALineThatSaysWhetherSavingWentWell) {
     for (const auto& [save, line] : cases) {
         EXPECT_EXIT(endAfter(save), testing::ExitedWithCode(EXIT_FAILURE), line);
     }
+}
+
+/// A display of the test's own while it lives. DISPLAY names it.
+class OwnDisplay {
+public:
+    OwnDisplay() {
+        const int started = std::system(
+            fmt::format("cd '{}' && {{ Xvfb -displayfd 4 -nolisten tcp -screen 0 800x1000x24 4>display 2>/dev/null & "
+                        "echo $! >server; }}",
+                        folder.Path())
+                .c_str());
+        for (int wait = 0; started == 0 && wait < 200 && files::Read(folder.Path("display")).value_or("").empty();
+             ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::string number = files::Read(folder.Path("display")).value_or("");
+        std::erase(number, '\n');
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+    }
+    ~OwnDisplay() {
+        std::system(fmt::format("kill $(cat '{}')", folder.Path("server")).c_str());
+        unsetenv("DISPLAY");
+    }
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+    const TempFolder folder;
+};
+
+/// Destroyed by another program while the game waits with nothing to draw, and holds neither the keyboard's focus nor
+/// the pointer, the window is named by no request of the game's, and so by no X error: the event of its destruction
+/// alone tells of it, and the run ends once saved.
+TEST(WindowLoss, AWindowDestroyedWhileNothingIsDrawnEndsTheRunOnceSaved) {
+    if (std::system("command -v Xvfb xdotool python3 >/dev/null") != 0) {
+        GTEST_SKIP() << "Xvfb, xdotool and python3 are not installed";
+    }
+    const OwnDisplay display;
+    files::Append(display.folder.Path("destroy-window.py"), DESTROY_WINDOW_SCRIPT);
+    files::Append(display.folder.Path("focus-no-window.py"), FOCUS_NO_WINDOW_SCRIPT);
+    const auto destroyedWhileWaiting = [&display] {
+        Log::SetTerminalLevel(Log::Level::Warning);
+        Window window("Sudoku, to be destroyed", 540, 960, 1, [] { std::fputs("Saving\n", stderr); });
+        // Each step's events are read before the next.
+        const auto then = [&](const std::string& step) {
+            for (int wait = 0; wait < 10; ++wait) window.WaitForEvents(0.05);
+            std::system(fmt::format("cd '{}' && {}", display.folder.Path(), step).c_str());
+        };
+        then("xdotool mousemove 0 0 && python3 focus-no-window.py");
+        then("python3 destroy-window.py \"$(xdotool search --name '^Sudoku, to be')\"");
+        then("true");
+    };
+    EXPECT_EXIT(destroyedWhileWaiting(), testing::ExitedWithCode(EXIT_FAILURE),
+                "Saving\n.*Another program destroyed the game's window. The game is saved and quits");
 }
 
 TEST(Random, RepeatsForASeedAndKeepsToItsRanges) {

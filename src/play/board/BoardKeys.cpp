@@ -7,8 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
-#include "framework/popup/PopupManager.h"
-#include "play/board/GameScreen.h"
 #include "play/board/NumberPad.h"
 #include "play/board/PuzzleBoard.h"
 #include "play/board/PuzzleBoardCell.h"
@@ -48,18 +46,12 @@ void Tap(PointerHandler* control) {
 
 void BoardKeys::OnUpdate() {
     const Engine& engine = Engine::Current();
-    if ((engine.KeysDown().empty() && engine.KeysRepeated().empty()) || !TakesKeys()) return;
     // In order, since a quick typist's keys may come in one frame.
     for (const Key key : std::vector(engine.KeysDown())) Press(key);
     // An arrow held down keeps moving the selection.
     for (const Key key : std::vector(engine.KeysRepeated())) {
         if (const CellPosition* step = Find<CellPosition>(ARROW_KEYS, key)) MoveSelection(*step);
     }
-}
-
-bool BoardKeys::TakesKeys() const {
-    return view.screen->IsShow() && view.board->ActivePuzzleData() &&
-           PopupManager::Instance()->ActivePopupIds().empty();
 }
 
 void BoardKeys::Press(Key key) {
@@ -70,7 +62,9 @@ void BoardKeys::Press(Key key) {
 
 /// With no cell selected, any arrow selects the top left one, where a new game begins.
 void BoardKeys::MoveSelection(CellPosition step) {
-    const int last = view.board->ActivePuzzleData()->boardSize - 1;
+    const auto& puzzle = view.board->ActivePuzzleData();
+    if (!puzzle) return;
+    const int last = puzzle->boardSize - 1;
     const CellPosition from = view.board->SelectedCell();
     const bool hasSelection = from.row >= 0 && from.col >= 0;
     const CellPosition to =

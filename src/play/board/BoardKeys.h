@@ -6,7 +6,6 @@
 
 namespace Pellorin::Sudoku {
 
-class GameScreen;
 class NumberPad;
 class PuzzleBoard;
 
@@ -18,7 +17,6 @@ class PuzzleBoard;
 class BoardKeys final : public Component {
 public:
     struct View {
-        GameScreen* screen = nullptr;
         PuzzleBoard* board = nullptr;
         NumberPad* numberPad = nullptr;
         Button* undo = nullptr;
@@ -30,8 +28,6 @@ public:
 
 private:
     void OnUpdate() override;
-    /// On the game screen, with no popup above it.
-    bool TakesKeys() const;
     void Press(platform::Key key);
     void MoveSelection(CellPosition step);
 

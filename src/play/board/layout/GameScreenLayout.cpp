@@ -220,7 +220,6 @@ GameManager::View BuildGameScreen(kit::Stage& stage) {
     });
     stage.Register(gameScreen);
     screen.Add<BoardKeys>({
-        .screen = &gameScreen,
         .board = &board,
         .numberPad = controls.pad,
         .undo = controls.undo,
