@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Utilities.h"
 #include "framework/localization/Localize.h"
+#include "framework/save/SaveManager.h"
 #include "framework/screen/ScreenManager.h"
 #include "framework/sound/SoundManager.h"
 #include "platform/Platform.h"
@@ -158,6 +159,7 @@ void DailyManager::LandStar(Date day) {
 
     if (CheckMonthCompleted(day.year, day.month)) {
         AchievementManager::Instance()->CompleteAchievement(AchievementType::GetDailyTrophy);
+        SaveManager::SaveNow();
     }
 }
 

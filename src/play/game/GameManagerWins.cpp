@@ -1,6 +1,7 @@
 // What follows a solved puzzle.
 #include "framework/Utilities.h"
 #include "framework/popup/PopupManager.h"
+#include "framework/save/SaveManager.h"
 #include "framework/screen/ScreenManager.h"
 #include "play/GameManager.h"
 #include "play/PlayCounters.h"
@@ -50,6 +51,9 @@ void GameManager::ActivePuzzleCompleted() {
     auto& counters = RunWide<PlayCounters>();
     ++counters.completedPuzzleCount;
     counters.mainShowCounter = 0;
+    // A win is never replayed after a crash: it goes to the disk with all that it paid, the popup's first show among
+    // it.
+    SaveManager::SaveNow();
 }
 
 void GameManager::OnSwitchingScreens(const std::string& fromScreen, const std::string&) {

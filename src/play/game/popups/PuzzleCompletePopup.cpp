@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "framework/Edition.h"
+#include "framework/save/SaveManager.h"
 #include "garden/EarnedGrowth.h"
 #include "progression/currency/CurrencyManager.h"
 #include "progression/level/LevelManager.h"
@@ -31,6 +32,7 @@ void PuzzleCompletePopup::OnLevelUpClosed() {
 
 void PuzzleCompletePopup::OnLevelShown() {
     DailyTaskManager::Instance()->AddCompletedPuzzle();
+    SaveManager::SaveNow();
 }
 
 void PuzzleCompletePopup::OnRewardAdGranted() {
