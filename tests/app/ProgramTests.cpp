@@ -10,6 +10,7 @@
 #include "engine/render/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "progression/level/LevelManager.h"
 #include "support/AppTest.h"
 #include "support/Playing.h"
 
@@ -368,6 +369,46 @@ void ProgramTest::ExpectEachRunInTheWindowSavesItsMove(const std::vector<Ending>
         EXPECT_EQ(puzzle->GetNumber(cell.row, cell.col), puzzle->GetCorrectNumber(cell.row, cell.col))
             << endings[run].command;
     }
+}
+
+/// The real window, killed as a crash or a power cut would end it, a second after a move and a second after the
+/// game's last digit. The automatic save would come five seconds after the window showed, long after either kill.
+TEST_F(ProgramTest, TheGameInItsWindowKeepsAMoveAndAWinThatAKillFollowsBySecond) {
+    if (!CanShowAWindow()) GTEST_SKIP() << "Xvfb, xdotool and python3 are not installed";
+    options.size = {540, 960};
+    Playing::LaunchPastFirstRun(*this);
+    Playing::StartGame(*this, "easy");
+    Playing::SolveAllBut(*this, 2);
+    const std::vector<Playing::Cell> cells = Playing::UnsolvedCells();
+    std::vector<std::string> moves;
+    for (const Playing::Cell cell : cells) {
+        Playing::TapCell(*this, cell);
+        moves.push_back(ClickOn(fmt::format("cell_{}_{}", cell.row, cell.col)) + "; " +
+                        ClickOn(fmt::format("digit_{}", Playing::Puzzle().GetCorrectNumber(cell.row, cell.col))));
+    }
+    const float experience = Pellorin::Sudoku::LevelManager::Instance()->CurLevelExp();
+    Back();
+    Playing::ClearPopups(*this);
+    const std::string continueClick = ClickOn("continue");
+    Quit();
+
+    for (std::size_t run = 0; run < moves.size(); ++run) {
+        // Each click is followed by 0.3 s.
+        const Outcome outcome = InTheWindow(fmt::format(
+            "sleep 0.5; {}; sleep 1.5; {}; sleep 0.7; kill -KILL $game; wait $game", continueClick, moves[run]));
+        EXPECT_EQ(outcome.exitCode, 128 + SIGKILL);
+        EXPECT_EQ(outcome.output, "shown\n");
+        const Playing::Cell cell = cells[run];
+        const auto saved = Pellorin::Sudoku::PuzzleData::FromSave(SaveFile("game_manager")["activePuzzle"]);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->GetNumber(cell.row, cell.col), saved->GetCorrectNumber(cell.row, cell.col)) << "move " << run;
+    }
+    Launch();
+    const auto& puzzle = Playing::Game().NotDailyActivePuzzleData();
+    ASSERT_TRUE(puzzle);
+    EXPECT_TRUE(puzzle->isOver);
+    EXPECT_EQ(Playing::Game().GetPuzzleGroup("easy")->PuzzlesCompleted(), 1);
+    EXPECT_EQ(Pellorin::Sudoku::LevelManager::Instance()->CurLevelExp(), experience + 5);
 }
 
 /// The keys as the window reports them: digits from the keypad and the top row, Shift or not, arrows, N, Control+Z,
