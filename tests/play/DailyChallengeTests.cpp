@@ -71,6 +71,22 @@ protected:
     static int DailyTaskProgress() { return DailyTaskManager::Instance()->TodayTaskDatas().at(0).curProgress; }
 };
 
+/// The cup comes as the month's last star lands on the calendar, seconds after the won game was saved, and is saved
+/// at once too: the automatic save is still seconds away.
+TEST_F(DailyChallengeTest, AMonthsCupIsOnTheDiskAsItsLastStarLands) {
+    LaunchWithWonDays({{2026, 3, 31}, 12 * 3600}, {{{2026, 3, 1}, 30}});
+    OpenCalendar();
+    WinSelectedDay();
+    ASSERT_EQ(Trophies(), 1);
+    int saved = -1;
+    const Json file = SaveFile("achievement_manager");
+    for (const Json& achievement : file["savedAchievementDatas"].Items()) {
+        if (achievement["savedCells"][0]["aType"].AsInt() == static_cast<int>(AchievementType::GetDailyTrophy))
+            saved = achievement["progress"].AsInt();
+    }
+    EXPECT_EQ(saved, 1);
+}
+
 TEST_F(DailyChallengeTest, ItsDaysCrossMidnightAMonthsEndALeapDayAndANewYearThroughRestarts) {
     LaunchWithWonDays({{2028, 2, 28}, 23 * 3600 + 58 * 60}, {{{2028, 2, 1}, 27}, {{2028, 12, 1}, 30}});
     OpenCalendar();
