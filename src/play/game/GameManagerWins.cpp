@@ -51,8 +51,7 @@ void GameManager::ActivePuzzleCompleted() {
     auto& counters = RunWide<PlayCounters>();
     ++counters.completedPuzzleCount;
     counters.mainShowCounter = 0;
-    // A win is never replayed after a crash: it goes to the disk with all that it paid, the popup's first show among
-    // it.
+    // So that no crash loses a win: at the end of this frame, with what the popup pays as it shows.
     SaveManager::SaveNow();
 }
 
