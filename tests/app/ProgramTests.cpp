@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "progression/level/LevelManager.h"
+#include "progression/tasks/DailyTaskManager.h"
 #include "support/AppTest.h"
 #include "support/Playing.h"
 
@@ -372,10 +373,15 @@ void ProgramTest::ExpectEachRunInTheWindowSavesItsMove(const std::vector<Ending>
 }
 
 /// The real window, killed as a crash or a power cut would end it, a second after a move and a second after the
-/// game's last digit. The automatic save would come five seconds after the window showed, long after either kill.
+/// game's last digit; each time the next start shows what was played. The automatic save would come five seconds
+/// after the window showed, long after either kill.
 TEST_F(ProgramTest, TheGameInItsWindowKeepsAMoveAndAWinWhenKilledASecondLater) {
     if (!CanShowAWindow()) GTEST_SKIP() << "Xvfb, xdotool and python3 are not installed";
+    using ::DailyTaskManager;
+    using Pellorin::Sudoku::LevelManager;
     options.size = {540, 960};
+    // The day of the window's own clock, whose tasks the next start keeps.
+    options.now = platform::SystemClock().Now();
     Playing::LaunchPastFirstRun(*this);
     Playing::StartGame(*this, "easy");
     Playing::SolveAllBut(*this, 2);
@@ -386,29 +392,40 @@ TEST_F(ProgramTest, TheGameInItsWindowKeepsAMoveAndAWinWhenKilledASecondLater) {
         moves.push_back(ClickOn(fmt::format("cell_{}_{}", cell.row, cell.col)) + "; " +
                         ClickOn(fmt::format("digit_{}", Playing::Puzzle().GetCorrectNumber(cell.row, cell.col))));
     }
-    const float experience = Pellorin::Sudoku::LevelManager::Instance()->CurLevelExp();
+    const float experience = LevelManager::Instance()->CurLevelExp();
+    const int giftCount = DailyTaskManager::Instance()->TodayCompleteNum();
     Back();
     Playing::ClearPopups(*this);
     const std::string continueClick = ClickOn("continue");
     Quit();
 
-    for (std::size_t run = 0; run < moves.size(); ++run) {
+    const auto killASecondAfter = [&](const std::string& move) {
         // Each click is followed by 0.3 s.
-        const Outcome outcome = InTheWindow(fmt::format(
-            "sleep 0.5; {}; sleep 1.5; {}; sleep 0.7; kill -KILL $game; wait $game", continueClick, moves[run]));
+        const Outcome outcome = InTheWindow(
+            fmt::format("sleep 0.5; {}; sleep 1.5; {}; sleep 0.7; kill -KILL $game; wait $game", continueClick, move));
         EXPECT_EQ(outcome.exitCode, 128 + SIGKILL);
         EXPECT_EQ(outcome.output, "shown\n");
-        const Playing::Cell cell = cells[run];
-        const auto saved = Pellorin::Sudoku::PuzzleData::FromSave(SaveFile("game_manager")["activePuzzle"]);
-        ASSERT_TRUE(saved);
-        EXPECT_EQ(saved->GetNumber(cell.row, cell.col), saved->GetCorrectNumber(cell.row, cell.col)) << "move " << run;
-    }
-    Launch();
+        Launch();
+        Playing::ClearPopups(*this);
+    };
+
+    killASecondAfter(moves[0]);
+    TapWhenReady("continue");
+    Playing::WaitUntilPlaying(*this);
+    const int digit = Playing::Puzzle().GetCorrectNumber(cells[0].row, cells[0].col);
+    EXPECT_EQ(Playing::Puzzle().GetNumber(cells[0].row, cells[0].col), digit);
+    EXPECT_EQ(TextOf(fmt::format("cell_{}_{}", cells[0].row, cells[0].col)), std::to_string(digit));
+    EXPECT_EQ(Playing::UnsolvedCells(), std::vector{cells[1]});
+    Quit();
+
+    killASecondAfter(moves[1]);
+    EXPECT_FALSE(IsVisible("continue"));
     const auto& puzzle = Playing::Game().NotDailyActivePuzzleData();
     ASSERT_TRUE(puzzle);
     EXPECT_TRUE(puzzle->isOver);
     EXPECT_EQ(Playing::Game().GetPuzzleGroup("easy")->PuzzlesCompleted(), 1);
-    EXPECT_EQ(Pellorin::Sudoku::LevelManager::Instance()->CurLevelExp(), experience + 5);
+    EXPECT_EQ(LevelManager::Instance()->CurLevelExp(), experience + 5);
+    EXPECT_EQ(DailyTaskManager::Instance()->TodayCompleteNum(), giftCount + 1);
 }
 
 /// The keys as the window reports them: digits from the keypad and the top row, Shift or not, arrows, N, Control+Z,

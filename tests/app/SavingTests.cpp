@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "progression/currency/CurrencyManager.h"
 #include "progression/level/LevelManager.h"
+#include "progression/tasks/DailyTaskManager.h"
 #include "support/AppTest.h"
 #include "support/FullDisk.h"
 #include "support/Playing.h"
@@ -112,9 +113,13 @@ TEST_F(Saving, AGameWonOrLostIsOnTheDiskAtOnceWithAllThatItPays) {
         Playing::SolveAllBut(*this, 1);
         Background();
         const int level = levels.CurlLevel();
+        const int giftCount = DailyTaskManager::Instance()->TodayCompleteNum();
         Playing::SolveAllBut(*this, 0);
         WaitUntil([] { return !Playing::Game().ActivePuzzleData(); });
         ExpectEverythingOnDisk("once won");
+        // Counted with the win, not once the bar has filled, which a kill may come before.
+        const bool countsForGifts = game != std::string("daily");
+        EXPECT_EQ(SaveFile("DailyTaskManager")["completedNum"].AsInt(), giftCount + (countsForGifts ? 1 : 0));
         if (levelsUp) {
             WaitUntil([this] { return IsTappable("level_reward"); });
             ExpectEverythingOnDisk("once the level is counted");
@@ -122,7 +127,7 @@ TEST_F(Saving, AGameWonOrLostIsOnTheDiskAtOnceWithAllThatItPays) {
             ExpectEverythingOnDisk("once the level's reward is paid");
         } else {
             Wait(1.5);
-            ExpectEverythingOnDisk("once the bar has filled and the daily tasks are paid");
+            ExpectEverythingOnDisk("once the bar has filled");
         }
         ASSERT_EQ(levels.CurlLevel(), level + (levelsUp ? 1 : 0));
         Playing::ClearPopups(*this);

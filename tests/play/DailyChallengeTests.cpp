@@ -71,13 +71,18 @@ protected:
     static int DailyTaskProgress() { return DailyTaskManager::Instance()->TodayTaskDatas().at(0).curProgress; }
 };
 
-/// The cup comes as the month's last star lands on the calendar, seconds after the won game was saved, and is saved
-/// at once too: the automatic save is still seconds away.
-TEST_F(DailyChallengeTest, AMonthsCupIsOnTheDiskAsItsLastStarLands) {
+/// The medal of a month's cup is paid with the win of the month's last day, and saved with it, seconds before the
+/// star lands on the calendar and seconds before the automatic save; the landing pays nothing more.
+TEST_F(DailyChallengeTest, AMonthsCupIsOnTheDiskWithTheWinOfItsLastDay) {
     LaunchWithWonDays({{2026, 3, 31}, 12 * 3600}, {{{2026, 3, 1}, 30}});
     OpenCalendar();
-    WinSelectedDay();
-    ASSERT_EQ(Trophies(), 1);
+    Tap("play_day");
+    WaitUntilPlaying(*this);
+    SolveAllBut(*this, 1);
+    Background();
+    Win();
+    ASSERT_EQ(TopPopup(), "puzzle_daily_completed");
+    EXPECT_EQ(Trophies(), 1);
     int saved = -1;
     const Json file = SaveFile("achievement_manager");
     for (const Json& achievement : file["savedAchievementDatas"].Items()) {
@@ -85,6 +90,11 @@ TEST_F(DailyChallengeTest, AMonthsCupIsOnTheDiskAsItsLastStarLands) {
             saved = achievement["progress"].AsInt();
     }
     EXPECT_EQ(saved, 1);
+
+    Tap("complete_continue");
+    WaitUntil([this] { return TextOf("month_stars") != ""; });
+    Wait(2.5);
+    EXPECT_EQ(Trophies(), 1);
 }
 
 TEST_F(DailyChallengeTest, ItsDaysCrossMidnightAMonthsEndALeapDayAndANewYearThroughRestarts) {

@@ -11,6 +11,7 @@
 #include "play/game/popups/PuzzleCompletePopup.h"
 #include "play/game/popups/PuzzleDailyCompletedPopup.h"
 #include "progression/level/LevelManager.h"
+#include "progression/tasks/DailyTaskManager.h"
 #include "puzzle/PuzzleData.h"
 #include "services/analytics/AnalyticsHelper.h"
 
@@ -46,6 +47,8 @@ void GameManager::ActivePuzzleCompleted() {
         case GameMode::Killer: CompleteKillerGame(puzzle); break;
     }
     WinRewards::ForAnyGame(*puzzle);
+    // A normal or Killer win counts toward the daily gifts as it happens, so that the count is saved with the win.
+    if (gameMode != GameMode::Daily) DailyTaskManager::Instance()->AddCompletedPuzzle();
 
     activePuzzleData = nullptr;
     auto& counters = RunWide<PlayCounters>();

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Text.h"
 #include "framework/Edition.h"
-#include "framework/save/SaveManager.h"
 #include "garden/EarnedGrowth.h"
 #include "progression/currency/CurrencyManager.h"
 #include "progression/level/LevelManager.h"
@@ -28,11 +27,6 @@ void PuzzleCompletePopup::OnShowing(const PopupData& inData) {
 
 void PuzzleCompletePopup::OnLevelUpClosed() {
     AnalyticsHelper::Event("LEVEL_UP_EVENT", "LEVEL_UP", std::to_string(LevelManager::Instance()->PreLevel()));
-}
-
-void PuzzleCompletePopup::OnLevelShown() {
-    DailyTaskManager::Instance()->AddCompletedPuzzle();
-    SaveManager::SaveNow();
 }
 
 void PuzzleCompletePopup::OnRewardAdGranted() {
