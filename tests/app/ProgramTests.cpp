@@ -374,7 +374,7 @@ void ProgramTest::ExpectEachRunInTheWindowSavesItsMove(const std::vector<Ending>
 
 /// The real window, killed as a crash or a power cut would end it, a second after a move and a second after the
 /// game's last digit; each time the next start shows what was played. The automatic save would come five seconds
-/// after the window showed, long after either kill.
+/// after the window showed, over a second after either kill.
 TEST_F(ProgramTest, TheGameInItsWindowKeepsAMoveAndAWinWhenKilledASecondLater) {
     if (!CanShowAWindow()) GTEST_SKIP() << "Xvfb, xdotool and python3 are not installed";
     using ::DailyTaskManager;
