@@ -65,6 +65,45 @@ void TapOnADigit(benchmark::State& state, const char* groupId) {
 BENCHMARK_CAPTURE(TapOnADigit, 9x9, "expert")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TapOnADigit, 16x16, "16x16")->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// The longest frame of a quick typist's burst of right digits, ten keys a second, on a 16x16 board full of notes at
+/// 1080x1920, with the undo history of a game well under way. Each digit is a move that the game saves soon after,
+/// so the burst's saves fall among its frames; the last second lets the last of them come.
+void TypeABurstOfMoves(benchmark::State& state) {
+    constexpr int MOVES = 30;
+    constexpr int HISTORY = 200;
+    constexpr double KEY_SECONDS = 0.1;
+    AppDriver app;
+    Begin(app, "16x16", PHONE);
+    FillWithNotes(app);
+    const std::vector<Cell> cells = UnsolvedCells();
+    Board().SetCellsSelected(cells.back().row, cells.back().col);
+    Board().ToggleNotes(true);
+    for (int move = 0; move < HISTORY; ++move) Board().SetNumber(1);
+    Board().ToggleNotes(false);
+    app.Wait(1);
+    double longestOfAll = 0;
+    for (auto _ : state) {
+        double longest = 0;
+        app.Headless().onFrame = [&longest](double milliseconds) { longest = std::max(longest, milliseconds); };
+        for (int move = 0; move < MOVES; ++move) {
+            const Cell cell = cells[move];
+            Board().SetCellsSelected(cell.row, cell.col);
+            const int digit = Puzzle().GetCorrectNumber(cell.row, cell.col);
+            app.PressKey(static_cast<platform::Key>(static_cast<int>(platform::Key::Digit1) + digit - 1));
+            app.Wait(KEY_SECONDS - 2 * HeadlessApp::FRAME_SECONDS);
+        }
+        app.Wait(1);
+        app.Headless().onFrame = nullptr;
+        state.SetIterationTime(longest / 1000);
+        longestOfAll = std::max(longestOfAll, longest);
+        if (UnsolvedCells().size() != cells.size() - MOVES) state.SkipWithError("A key placed no digit");
+        for (int move = 0; move < MOVES; ++move) Board().Undo();
+        app.Wait(1);
+    }
+    state.counters["longest_ms"] = longestOfAll;
+}
+BENCHMARK(TypeABurstOfMoves)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void FullRedrawOf16x16(benchmark::State& state) {
     AppDriver app;
     Begin(app, "16x16", PHONE);

@@ -24,6 +24,8 @@ struct Target {
 const Target TARGETS[] = {
     {"TapOnADigit/9x9/manual_time", "tap on a digit to its frame, 9x9 full of notes, 540x960", 2},
     {"TapOnADigit/16x16/manual_time", "tap on a digit to its frame, 16x16 full of notes, 540x960", 4},
+    {"TypeABurstOfMoves/iterations:5/manual_time", "longest frame of typed moves, saved as they go, 16x16, 1080x1920",
+     16, "longest_ms"},
     {"FullRedrawOf16x16", "full redraw of a 16x16 board full of notes, 1080x1920", 10},
     {"SetUpABoard/9x9", "setting up a 9x9 board", ONE_FRAME_MS},
     {"SetUpABoard/killer", "setting up a Killer board", ONE_FRAME_MS},

@@ -10,6 +10,8 @@
 #include "engine/render/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "progression/level/LevelManager.h"
+#include "progression/tasks/DailyTaskManager.h"
 #include "support/AppTest.h"
 #include "support/OtherXClient.h"
 #include "support/Playing.h"
@@ -338,6 +340,62 @@ void ProgramTest::ExpectEachRunInTheWindowSavesItsMove(const std::vector<Ending>
         EXPECT_EQ(puzzle->GetNumber(cell.row, cell.col), puzzle->GetCorrectNumber(cell.row, cell.col))
             << endings[run].command;
     }
+}
+
+/// The real window, killed as a crash or a power cut would end it, a second after a move and a second after the
+/// game's last digit; each time the next start shows what was played. The automatic save would come five seconds
+/// after the window showed, over a second after either kill.
+TEST_F(ProgramTest, TheGameInItsWindowKeepsAMoveAndAWinWhenKilledASecondLater) {
+    if (!CanShowAWindow()) GTEST_SKIP() << "Xvfb, xdotool and python3 are not installed";
+    using ::DailyTaskManager;
+    using Pellorin::Sudoku::LevelManager;
+    options.size = {540, 960};
+    // The day of the window's own clock, whose tasks the next start keeps.
+    options.now = platform::SystemClock().Now();
+    Playing::LaunchPastFirstRun(*this);
+    Playing::StartGame(*this, "easy");
+    Playing::SolveAllBut(*this, 2);
+    const std::vector<Playing::Cell> cells = Playing::UnsolvedCells();
+    std::vector<std::string> moves;
+    for (const Playing::Cell cell : cells) {
+        Playing::TapCell(*this, cell);
+        moves.push_back(ClickOn(fmt::format("cell_{}_{}", cell.row, cell.col)) + "; " +
+                        ClickOn(fmt::format("digit_{}", Playing::Puzzle().GetCorrectNumber(cell.row, cell.col))));
+    }
+    const float experience = LevelManager::Instance()->CurLevelExp();
+    const int giftCount = DailyTaskManager::Instance()->TodayCompleteNum();
+    Back();
+    Playing::ClearPopups(*this);
+    const std::string continueClick = ClickOn("continue");
+    Quit();
+
+    const auto killASecondAfter = [&](const std::string& move) {
+        // Each click is followed by 0.3 s.
+        const Outcome outcome = InTheWindow(
+            fmt::format("sleep 0.5; {}; sleep 1.5; {}; sleep 0.7; kill -KILL $game; wait $game", continueClick, move));
+        EXPECT_EQ(outcome.exitCode, 128 + SIGKILL);
+        EXPECT_EQ(outcome.output, "shown\n");
+        Launch();
+        Playing::ClearPopups(*this);
+    };
+
+    killASecondAfter(moves[0]);
+    TapWhenReady("continue");
+    Playing::WaitUntilPlaying(*this);
+    const int digit = Playing::Puzzle().GetCorrectNumber(cells[0].row, cells[0].col);
+    EXPECT_EQ(Playing::Puzzle().GetNumber(cells[0].row, cells[0].col), digit);
+    EXPECT_EQ(TextOf(fmt::format("cell_{}_{}", cells[0].row, cells[0].col)), std::to_string(digit));
+    EXPECT_EQ(Playing::UnsolvedCells(), std::vector{cells[1]});
+    Quit();
+
+    killASecondAfter(moves[1]);
+    EXPECT_FALSE(IsVisible("continue"));
+    const auto& puzzle = Playing::Game().NotDailyActivePuzzleData();
+    ASSERT_TRUE(puzzle);
+    EXPECT_TRUE(puzzle->isOver);
+    EXPECT_EQ(Playing::Game().GetPuzzleGroup("easy")->PuzzlesCompleted(), 1);
+    EXPECT_EQ(LevelManager::Instance()->CurLevelExp(), experience + 5);
+    EXPECT_EQ(DailyTaskManager::Instance()->TodayCompleteNum(), giftCount + 1);
 }
 
 const PuzzleData& ProgramTest::ContinueInTheWindow(const std::string& setup, double opening, const std::string& steps) {

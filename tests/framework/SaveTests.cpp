@@ -18,7 +18,10 @@ public:
     static constexpr int STARTING_COINS = 5;
 
     std::string SaveId() const override { return "wallet"; }
-    Json Save() override { return Json::Object({{"coins", coins}, {"owner", owner}}); }
+    Json Save() override {
+        ++texts;
+        return Json::Object({{"coins", coins}, {"owner", owner}});
+    }
     bool ShouldSave() const override { return !tracksChanges || coins != coinsHandedOver; }
     bool TracksChanges() const override { return tracksChanges; }
     void OnSaved() override { coinsHandedOver = coins; }
@@ -27,6 +30,8 @@ public:
     int coins = 0;
     std::string owner;
     int initializations = 0;
+    /// How often its text was made.
+    int texts = 0;
     /// Whether it answers `ShouldSave` by its own record of what it last handed over.
     bool tracksChanges = false;
     int coinsHandedOver = 0;
@@ -115,6 +120,38 @@ TEST_F(SaveTest, WritesOnTheTimerOnPauseAndAfterTheClockWentBack) {
     clock.Advance(-86400);
     Wait(1.1f);
     EXPECT_EQ(SavedCoins(), 7);
+}
+
+/// However often either is asked for, and whatever save comes between, each makes the texts once.
+TEST_F(SaveTest, ASaveSoonComesWithinItsDelayAndASaveNowAtTheEndOfTheFrame) {
+    Wallet& wallet = Open({.saveInterval = 60, .soonDelay = 0.5f});
+    const int texts = wallet.texts;
+    wallet.coins = 6;
+    SaveManager::SaveSoon();
+    EXPECT_LE(Engine::Current().SecondsUntilBusy(), 0.5);
+    Wait(0.3f);
+    wallet.coins = 7;
+    SaveManager::SaveSoon();
+    EXPECT_FALSE(files::Exists(path));
+    Wait(0.25f);
+    EXPECT_EQ(SavedCoins(), 7);
+    Wait(1);
+    EXPECT_EQ(wallet.texts, texts + 1);
+
+    wallet.coins = 8;
+    SaveManager::SaveNow();
+    SaveManager::SaveNow();
+    EXPECT_EQ(SavedCoins(), 7);
+    Frame();
+    EXPECT_EQ(SavedCoins(), 8);
+    EXPECT_EQ(wallet.texts, texts + 2);
+
+    wallet.coins = 9;
+    SaveManager::SaveSoon();
+    Point(platform::InputEvent::Type::Paused, {});
+    EXPECT_EQ(SavedCoins(), 9);
+    Wait(1);
+    EXPECT_EQ(wallet.texts, texts + 3);
 }
 
 TEST_F(SaveTest, ADamagedFileIsSetAsideBeforeTheDefaultsReplaceIt) {

@@ -71,6 +71,32 @@ protected:
     static int DailyTaskProgress() { return DailyTaskManager::Instance()->TodayTaskDatas().at(0).curProgress; }
 };
 
+/// The medal of a month's cup is paid with the win of the month's last day, and saved with it, seconds before the
+/// star lands on the calendar and seconds before the automatic save; the landing pays nothing more.
+TEST_F(DailyChallengeTest, AMonthsCupIsOnTheDiskWithTheWinOfItsLastDay) {
+    LaunchWithWonDays({{2026, 3, 31}, 12 * 3600}, {{{2026, 3, 1}, 30}});
+    OpenCalendar();
+    Tap("play_day");
+    WaitUntilPlaying(*this);
+    SolveAllBut(*this, 1);
+    Background();
+    Win();
+    ASSERT_EQ(TopPopup(), "puzzle_daily_completed");
+    EXPECT_EQ(Trophies(), 1);
+    int saved = -1;
+    const Json file = SaveFile("achievement_manager");
+    for (const Json& achievement : file["savedAchievementDatas"].Items()) {
+        if (achievement["savedCells"][0]["aType"].AsInt() == static_cast<int>(AchievementType::GetDailyTrophy))
+            saved = achievement["progress"].AsInt();
+    }
+    EXPECT_EQ(saved, 1);
+
+    Tap("complete_continue");
+    WaitUntil([this] { return TextOf("month_stars") != ""; });
+    Wait(2.5);
+    EXPECT_EQ(Trophies(), 1);
+}
+
 TEST_F(DailyChallengeTest, ItsDaysCrossMidnightAMonthsEndALeapDayAndANewYearThroughRestarts) {
     LaunchWithWonDays({{2028, 2, 28}, 23 * 3600 + 58 * 60}, {{{2028, 2, 1}, 27}, {{2028, 12, 1}, 30}});
     OpenCalendar();

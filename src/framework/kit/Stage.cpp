@@ -22,6 +22,7 @@ using namespace Pellorin;
 SaveManager::Settings LoadSaveSettings() {
     const Config saving = Config::Load("app")["saving"];
     return {.saveInterval = saving["saveInterval"].Float(),
+            .soonDelay = saving["soonDelay"].Float(),
             .enableEncryption = saving["enableEncryption"].Bool(),
             .key = saving["key"].Int(1, 127)};
 }

@@ -112,12 +112,31 @@ Routine SaveManager::WakeForSaves() {
     while (true) co_await UnscaledSeconds(static_cast<float>(nextSaveTime - Utilities::SystemTimeInSeconds()));
 }
 
+/// A save of any kind in the meantime has done the work.
+Routine SaveManager::SaveWhenDue(Wait wait) {
+    co_await wait;
+    if (wait.kind == Wait::Kind::EndOfFrame ? nowSaveDue : soonSaveDue) Save();
+}
+
+void SaveManager::SaveSoon() {
+    SaveManager* saves = Exists() ? Instance() : nullptr;
+    if (!saves || std::exchange(saves->soonSaveDue, true)) return;
+    saves->StartRoutine(saves->SaveWhenDue(UnscaledSeconds(saves->settings.soonDelay)));
+}
+
+void SaveManager::SaveNow() {
+    SaveManager* saves = Exists() ? Instance() : nullptr;
+    if (!saves || std::exchange(saves->nowSaveDue, true)) return;
+    saves->StartRoutine(saves->SaveWhenDue(EndOfFrame()));
+}
+
 void SaveManager::Unregister(ISaveable& saveable) {
     Save(saveable);
     saveables.Remove(saveable);
 }
 
 void SaveManager::Save() {
+    soonSaveDue = nowSaveDue = false;
     saveables.ForEach([this](ISaveable& saveable) { Save(saveable); });
     SetNextSaveTime();
 }

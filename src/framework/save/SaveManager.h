@@ -11,14 +11,17 @@
 
 namespace Pellorin {
 
-/// Reads and writes the save files. It writes on a timer, on pause, on quit and when it is destroyed. Each text is
-/// made on the calling thread and written by one thread for the whole process, which pausing and quitting wait for;
-/// a change of scene does not.
+/// Reads and writes the save files. It writes on a timer, on pause, on quit and when it is destroyed, and when asked
+/// to by `SaveSoon` and `SaveNow`; each time, only the files whose text changed. Each text is made on the calling
+/// thread and written by one thread for the whole process, which pausing and quitting wait for; a change of scene and
+/// the two requests do not.
 class SaveManager final : public SingletonComponent<SaveManager> {
 public:
     struct Settings {
         /// Seconds between automatic saves; 0 or below switches them off.
         float saveInterval = 0;
+        /// The most seconds that `SaveSoon` lets pass before the files are written.
+        float soonDelay = 0;
         bool enableEncryption = false;
         /// From 0 to `Utilities::MAX_SCRAMBLING_KEY`.
         int key = 0;
@@ -47,6 +50,12 @@ public:
     void Save();
     /// A failure is logged, and leaves the old file whole.
     void Save(ISaveable& saveable);
+    /// Has every file written within `Settings::soonDelay` of the first call since the last save, however many calls
+    /// follow in that time: for a move, so that a quick burst of them is written once.
+    static void SaveSoon();
+    /// Has every file written at the end of this frame, with whatever the rest of the frame changes: for what must
+    /// not wait, such as the end of a game and what it pays.
+    static void SaveNow();
     /// Returns once each file saved before the call is on the disk, or has failed.
     static void WaitForWrites();
 
@@ -80,6 +89,7 @@ private:
 
     void SetNextSaveTime();
     Routine WakeForSaves();
+    Routine SaveWhenDue(Wait wait);
     void Write(const ISaveable& saveable, SharedText text, bool lastWriteFailed);
     Json Parse(const std::string& text) const;
     std::string Scramble(std::string text) const;
@@ -91,6 +101,9 @@ private:
     WeakList<ISaveable> saveables;
     /// Unix seconds.
     double nextSaveTime = 0;
+    /// A save asked for by `SaveSoon` or `SaveNow` that is still to come.
+    bool soonSaveDue = false;
+    bool nowSaveDue = false;
     /// Each file as it was last read, or handed to the writer.
     std::map<std::string, SharedText> textsOnDisk;
     /// Files that hold progress which could not be loaded.

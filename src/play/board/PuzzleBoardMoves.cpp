@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "framework/popup/PopupManager.h"
+#include "framework/save/SaveManager.h"
 #include "framework/sound/SoundManager.h"
 #include "platform/Platform.h"
 #include "play/GameManager.h"
@@ -112,6 +113,7 @@ void PuzzleBoard::FinishMove() {
     ResetCell(selected);
     UpdateSelectedCells();
     CheckBoard();
+    SaveManager::SaveSoon();
 }
 
 void PuzzleBoard::JudgeEntry(int number) {
@@ -165,6 +167,7 @@ void PuzzleBoard::Undo() {
     for (const CellPosition place : changedCells) ResetCell(place);
     SetCellsSelected(changedCells.front().row, changedCells.front().col);
     CheckBoard();
+    SaveManager::SaveSoon();
     PlaySound("erased");
 }
 
@@ -187,6 +190,7 @@ void PuzzleBoard::AutoShowNotes() {
     AnalyticsHelper::Event("AUTO_NOTES_USE_SUC");
     MoveCredits::AutoNotes();
     NoteEveryCandidate();
+    SaveManager::SaveSoon();
     PlaySound("number-placed");
     StartRoutine(UpdateSelectedCellsSoon());
 }
@@ -252,6 +256,7 @@ void PuzzleBoard::HintHandle() {
     ResetCell(selected);
     UpdateSelectedCells();
     CheckBoard();
+    SaveManager::SaveSoon();
     MoveCredits::Hint();
     PlaySound("hint-placed");
 }

@@ -121,6 +121,11 @@ void DailyManager::BackHandler() {
 }
 
 void DailyManager::CompletedTheDayChallenge() {
+    // The month's cup is paid with the win that completes the month, so that it reaches the disk with it; the star
+    // that flies to the day only shows it.
+    if (CheckMonthCompleted(currentYear, currentMonth)) {
+        AchievementManager::Instance()->CompleteAchievement(AchievementType::GetDailyTrophy);
+    }
     if (!currentDayNum) return;
     currentDayNum->SelectedStatus();
     starDay = SelectedDate();
@@ -155,10 +160,6 @@ void DailyManager::LandStar(Date day) {
     const Date selected = SelectedDate();
     SetupMonthDayNum();
     if (selected != day) CellOf(selected).SelectedStatus();
-
-    if (CheckMonthCompleted(day.year, day.month)) {
-        AchievementManager::Instance()->CompleteAchievement(AchievementType::GetDailyTrophy);
-    }
 }
 
 }  // namespace Pellorin::Sudoku

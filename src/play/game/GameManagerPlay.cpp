@@ -1,6 +1,7 @@
 // A game in progress: the pause, auto-complete, the mistakes and the loss that they lead to.
 #include "engine/ui/Text.h"
 #include "framework/popup/PopupManager.h"
+#include "framework/save/SaveManager.h"
 #include "platform/Platform.h"
 #include "play/GameManager.h"
 #include "play/board/PuzzleBoard.h"
@@ -91,6 +92,7 @@ void GameManager::LoseGame() {
     activePuzzleData->isOver = true;
     autoComplete->Stop();
     AchievementManager::Instance()->CompleteAchievement(AchievementType::MakeMistake3Times);
+    SaveManager::SaveNow();
     const auto closed = [this, lost = activePuzzleData](bool cancelled, const PopupData&) {
         if (lost == activePuzzleData) OnGameOverClosed(cancelled);
     };
@@ -115,6 +117,7 @@ void GameManager::GoOnWith(int mistakesKept) {
     SetMistakes(mistakesKept);
     isPaused = false;
     activePuzzleData->isOver = false;
+    SaveManager::SaveSoon();
 }
 
 void GameManager::TurnOver() {

@@ -1,6 +1,7 @@
 // What follows a solved puzzle.
 #include "framework/Utilities.h"
 #include "framework/popup/PopupManager.h"
+#include "framework/save/SaveManager.h"
 #include "framework/screen/ScreenManager.h"
 #include "play/GameManager.h"
 #include "play/PlayCounters.h"
@@ -10,6 +11,7 @@
 #include "play/game/popups/PuzzleCompletePopup.h"
 #include "play/game/popups/PuzzleDailyCompletedPopup.h"
 #include "progression/level/LevelManager.h"
+#include "progression/tasks/DailyTaskManager.h"
 #include "puzzle/PuzzleData.h"
 #include "services/analytics/AnalyticsHelper.h"
 
@@ -45,11 +47,15 @@ void GameManager::ActivePuzzleCompleted() {
         case GameMode::Killer: CompleteKillerGame(puzzle); break;
     }
     WinRewards::ForAnyGame(*puzzle);
+    // A normal or Killer win counts toward the daily gifts as it happens, so that the count is saved with the win.
+    if (gameMode != GameMode::Daily) DailyTaskManager::Instance()->AddCompletedPuzzle();
 
     activePuzzleData = nullptr;
     auto& counters = RunWide<PlayCounters>();
     ++counters.completedPuzzleCount;
     counters.mainShowCounter = 0;
+    // So that no crash loses a win: at the end of this frame, with what the popup pays as it shows.
+    SaveManager::SaveNow();
 }
 
 void GameManager::OnSwitchingScreens(const std::string& fromScreen, const std::string&) {

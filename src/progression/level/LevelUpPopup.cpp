@@ -7,6 +7,7 @@
 #include "framework/Edition.h"
 #include "framework/GameConst.h"
 #include "framework/localization/Localize.h"
+#include "framework/save/SaveManager.h"
 #include "framework/sound/SoundManager.h"
 #include "progression/avatars/UserDataManager.h"
 #include "progression/currency/CurrencyManager.h"
@@ -52,7 +53,9 @@ void LevelUpPopup::OnShowing(const PopupData& inData) {
 
 void LevelUpPopup::OnHiding() {
     Popup::OnHiding();
+    // With the reward, if one was paid.
     UserDataManager::Instance()->CheckUnlockAvatarAndCircle();
+    SaveManager::SaveNow();
 }
 
 Routine LevelUpPopup::CountLevelUp() {
@@ -81,6 +84,7 @@ void LevelUpPopup::ShowArrb() {
         gainedRows.push_back(row);
     }
     level.LevelUp();
+    SaveManager::SaveNow();
     StartRoutine(Reveal(std::move(gainedRows)));
 }
 

@@ -77,11 +77,10 @@ void CompletionPopup::ValueChange(float value) {
 
 void CompletionPopup::LevelUp() {
     if (!std::exchange(awaitsLevelCheck, false)) return;
-    if (!LevelManager::Instance()->IsNewLevel()) return OnLevelShown();
+    if (!LevelManager::Instance()->IsNewLevel()) return;
     PopupManager::Instance()->Show("level_up_popup", {}, Guard(*this, [this](bool, const PopupData&) {
                                        OnLevelUpClosed();
                                        ShowLevel(0);
-                                       OnLevelShown();
                                    }));
 }
 

@@ -37,8 +37,6 @@ protected:
     virtual std::string DifficultyName() const = 0;
     virtual std::string ShareName() const = 0;
     virtual void OnLevelUpClosed() {}
-    /// Once for each showing, when the bar has filled and any level-up has been seen.
-    virtual void OnLevelShown() {}
 
     GameResult result;
 

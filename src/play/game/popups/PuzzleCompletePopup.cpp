@@ -29,10 +29,6 @@ void PuzzleCompletePopup::OnLevelUpClosed() {
     AnalyticsHelper::Event("LEVEL_UP_EVENT", "LEVEL_UP", std::to_string(LevelManager::Instance()->PreLevel()));
 }
 
-void PuzzleCompletePopup::OnLevelShown() {
-    DailyTaskManager::Instance()->AddCompletedPuzzle();
-}
-
 void PuzzleCompletePopup::OnRewardAdGranted() {
     AnalyticsHelper::Event("GET_AD_HINTS_IN_COMPLETED");
     CurrencyManager::Instance()->Give(CurrencyManager::HINTS, 1);

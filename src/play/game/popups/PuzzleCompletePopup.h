@@ -30,7 +30,6 @@ private:
     std::string DifficultyName() const override { return result.title; }
     std::string ShareName() const override { return result.title; }
     void OnLevelUpClosed() override;
-    void OnLevelShown() override;
 
     View view;
 };
