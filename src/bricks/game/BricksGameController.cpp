@@ -263,7 +263,7 @@ void BricksGameController::SaveGame(std::vector<int> numbers, int next) {
     gameState->SetField(std::move(numbers));
     gameState->SetCurrentBrick(currentBrick);
     gameState->SetNextBrick(next);
-    UserProgress::Current().SaveGameState(GameId());
+    UserProgress::Current().SaveGameStateWithCoins(GameId());
 }
 
 // Falling and moving.
@@ -471,8 +471,8 @@ void BricksGameController::Arrived(const std::shared_ptr<MergePass>& pass) {
 
 void BricksGameController::DropCoin(const std::shared_ptr<MergePass>& pass) {
     if (Machine().random.Value() >= base.coinProbability) return;
-    UserProgress& progress = UserProgress::Current();
-    progress.SetCoins(progress.Coins() + 1);
+    // Saved with the field that the chain leaves, or not at all.
+    UserProgress::Current().HoldCoins(1);
     if (putAway || !view.coinVFX || !pass->lastTarget) return;
     Node& effect = Instantiate(view.coinVFX, *base.fieldTransform->Parent());
     effect.SetCanvasPosition(pass->lastTarget->GetNode().CanvasPosition());
