@@ -238,21 +238,32 @@ TEST_F(BricksPlay, WhatAChainEarnsIsPaidOnceHoweverTheGameIsLeftAndTakenUp) {
 }
 
 // A kill leaves the preferences as they were last written: the coins that the counter shows mid-chain are not among
-// them until the field that they belong to is.
-TEST_F(BricksPlay, AKillDuringAChainLeavesItsCoinsOutUntilItsFieldIsSavedAndTheNextRunPaysThemOnce) {
+// them until the field that they belong to is, and neither is the score. A theme chosen mid-chain writes the state.
+TEST_F(BricksPlay, AKillDuringAChainLeavesItsCoinsAndScoreOutUntilItsFieldIsSavedAndTheNextRunPaysThemOnce) {
     Playing::LaunchPastFirstRun(*this);
     const std::string path = Machine().folders.data + "/preferences.json";
-    for (const double seconds : {0.3, 0.6, 0.9, 1.2, 1.5}) {
-        const std::string when = "killed after " + std::to_string(seconds) + " s";
+    const std::vector<std::pair<double, bool>> kills{{0.3, false}, {0.6, false}, {0.9, false}, {1.2, false},
+                                                     {1.5, false}, {0.6, true},  {1.2, true}};
+    for (const auto& [seconds, themeChosen] : kills) {
+        const std::string when =
+            "killed after " + std::to_string(seconds) + " s" + (themeChosen ? " and a theme chosen" : "");
         PlayFromTheLanding(THREE_MERGES);
         Wait(seconds);
         ASSERT_TRUE(Game().IsAnimating()) << when;
         const int shownCoins = std::stoi(TextOf("coins_value"));
+        if (themeChosen) {
+            Tap("themes");
+            Wait(0.5);
+            TapAt(Elements([](const Element& element) { return element.name == "theme"; }).at(1).Center());
+            Tap("play");
+        }
         Machine().preferences.WaitForWrites();
         const std::string left = files::Read(path).value();
         const Json preferences = Json::Parse(left).value();
         const Json state = Json::Parse(preferences["classic"].AsString()).value();
         EXPECT_EQ(state["score"].AsInt(), 40) << when;
+        EXPECT_EQ(state["topScore"].AsInt(), 120) << when;
+        EXPECT_EQ(state["themeId"].AsString(), themeChosen ? UserProgress::Current().CurrentThemeId() : "") << when;
         EXPECT_EQ(preferences["GameCoins"].AsInt(), 100) << when;
         EXPECT_EQ(Json::Parse(preferences["UserProgress"].AsString()).value()["coins"].AsInt(), 100) << when;
         if (seconds >= 0.9) {
