@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 
 namespace Pellorin::Bricks {
 
@@ -519,6 +520,8 @@ void BricksGameController::Normalize(std::function<void(std::vector<Cell>)> onCo
 }
 
 void BricksGameController::OnChainEnded() {
+    // The best brick, and a lost game's threshold, are written with the field too.
+    const platform::Preferences::Together together(Machine().preferences);
     isFalling = false;
     currentBrick = {base.bricksCount.x / 2, base.bricksCount.y - 1};
     if (field[currentBrick.x][currentBrick.y]) {
