@@ -323,7 +323,9 @@ TEST_F(ProgramTest, TheBricksGameInItsWindowSavesTheChainUnderWayWhenItsDisplayO
         EXPECT_EQ(field, settled);
         EXPECT_EQ(saved["score"].AsInt(), 152);
         const int coins = Machine().preferences.GetInt("GameCoins");
+        // Each merge may have dropped a coin; the progress record was written with them.
         EXPECT_THAT(coins, testing::AllOf(testing::Ge(100), testing::Le(103)));
+        EXPECT_EQ(Json::Parse(Machine().preferences.GetString("UserProgress")).value()["coins"].AsInt(), coins);
         Tap("bricks");
         WaitUntil([this] { return SceneName() == "Game"; });
         Wait(0.5);
