@@ -439,7 +439,8 @@ void BricksGameController::AnimateMerge(std::shared_ptr<std::vector<BrickPath>> 
     }
 }
 
-// Once for each area: an area that a settled chain has upgraded already is not paid for again when its bricks arrive.
+// Once for each area: an area leaves the pass's list as it is paid, so that settling the chain pays only those still on
+// their way, and bricks that arrived after all are not paid for again.
 void BricksGameController::Upgrade(const std::shared_ptr<MergePass>& pass, Cell cell) {
     const auto area = std::ranges::find(pass->arriving, cell, &MergePass::Arriving::target);
     if (area == pass->arriving.end()) return;
