@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Scenes.h"
+#include "framework/save/SaveManager.h"
 #include "platform/Log.h"
 #include "services/standins/StandIns.h"
 
@@ -20,4 +21,6 @@ void App::Quit() {
     } catch (const std::exception& failure) {
         Log::Error("[App] Could not quit in good order: {}", failure.what());
     }
+    // A run that ends at once after this, as one that has lost its window does, would lose what is still on its way.
+    Pellorin::SaveManager::WaitForWrites();
 }

@@ -10,7 +10,8 @@ public:
     /// Quits in the normal way, so that the game is saved even when an error is what ends the run.
     ~App();
 
-    /// Runs the quit hooks, which save, then the destruction hooks. Whatever comes after it does nothing more.
+    /// Runs the quit hooks, which save, then the destruction hooks, and returns once what they saved is in the files.
+    /// Whatever comes after it does nothing more.
     void Quit();
 
     Engine& GetEngine() { return engine; }

@@ -1,5 +1,7 @@
 #include "platform/Preferences.h"
 
+#include <utility>
+
 #include "platform/Errors.h"
 #include "platform/FileWriter.h"
 #include "platform/Files.h"
@@ -18,6 +20,10 @@ Preferences::Preferences(std::string path) : path(std::move(path)), writer(std::
 }
 
 Preferences::~Preferences() = default;
+
+Preferences::Together::~Together() {
+    if (--preferences.together == 0 && std::exchange(preferences.keptBack, false)) preferences.Write();
+}
 
 void Preferences::WaitForWrites() {
     writer->Wait();
@@ -79,6 +85,10 @@ void Preferences::Set(std::string_view key, Value value) {
 }
 
 void Preferences::Write() {
+    if (together > 0) {
+        keptBack = true;
+        return;
+    }
     Json root = Json::Object();
     for (const auto& [key, value] : values) {
         root.SetNew(key, std::visit([](const auto& held) { return Json(held); }, value));

@@ -14,6 +14,19 @@ class FileWriter;
 /// file atomically, so that a busy disk never holds up a frame; the last change is written before the store goes.
 class Preferences {
 public:
+    /// While one lives, changes are kept back, and the last one to go writes them in one go: the file then holds all
+    /// of them or none, whenever the process ends.
+    class Together {
+    public:
+        explicit Together(Preferences& preferences) : preferences(preferences) { ++preferences.together; }
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+
+    private:
+        Preferences& preferences;
+    };
+
     /// A file that cannot be parsed is reported and set aside, and the store starts empty.
     explicit Preferences(std::string path);
     ~Preferences();
@@ -37,6 +50,10 @@ private:
     void Load();
     void Set(std::string_view key, Value value);
     void Write();
+
+    /// How many `Together` live, and whether a change waits for the last of them.
+    int together = 0;
+    bool keptBack = false;
 
     std::string path;
     std::map<std::string, Value, std::less<>> values;

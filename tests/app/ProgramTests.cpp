@@ -291,6 +291,61 @@ TEST_F(ProgramTest, AKillWhileSavingLeavesEveryFileWhole) {
     EXPECT_TRUE(Playing::Game().NotDailyActivePuzzleData()) << "The game in play was lost";
 }
 
+/// The bricks game in the real window loses its display, or its window, while a chain of merges runs: it settles the
+/// chain as any other way of leaving does, and the next run finds the settled field with the coins that it paid, and
+/// pays nothing again. The preferences carry a long text, so that writing them outlasts the rest of the game's end.
+TEST_F(ProgramTest, TheBricksGameInItsWindowSavesTheChainUnderWayWhenItsDisplayOrItsWindowIsLost) {
+    if (!CanShowAWindow()) GTEST_SKIP() << "Xvfb, xdotool and python3 are not installed";
+    // The falling 8 lands on an 8 and sets off three merges, which leave this field and a score of 152.
+    const std::string landing = R"({"score":40,"topScore":120,"field":[2,0,0,0,0,0,0, 8,32,0,0,0,0,0,)"
+                                R"( 4,8,0,0,0,0,8, 8,16,0,0,0,0,0, 2,0,0,0,0,0,0],"isGameOver":false,)"
+                                R"("themeId":"","currentBrick":{"x":2,"y":6},"nextBrick":2})";
+    const std::vector<int> settled{2, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 4, 64, 0, 0,
+                                   0, 0, 2, 8, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0,  0};
+    const std::string log = folder.Path("log/sudoku.log");
+    options.size = {540, 960};
+    Playing::LaunchPastFirstRun(*this);
+    const std::string bricksClick = ClickOn("bricks");
+    for (const std::string ending : {"kill $screen", "xdotool windowclose $window"}) {
+        SCOPED_TRACE(ending);
+        Machine().preferences.SetString("classic", landing);
+        Machine().preferences.SetInt("GameCoins", 100);
+        Machine().preferences.SetString("LongText", std::string(4'000'000, 'x'));
+        Quit();
+        // The drop lands at its fifth fall step, and its chain runs for more than a second after that.
+        const Outcome outcome = InTheWindow(fmt::format(R"(
+            sleep 0.5; {}
+            for wait in $(seq 200); do grep -qs "Scene Game built" '{}' && break; sleep 0.05; done
+            sleep 0.3; xdotool key --window $window Down
+            for wait in $(seq 200); do [ $(grep -c "Move down" '{}') -ge 5 ] && break; sleep 0.02; done
+            sleep 0.5; {} || exit
+            for wait in $(seq 300); do kill -0 $game 2>/dev/null || break; sleep 0.05; done
+            kill -KILL $game 2>/dev/null; wait $game)",
+                                                        bricksClick, log, log, ending));
+        EXPECT_EQ(outcome.exitCode, EXIT_FAILURE);
+        EXPECT_EQ(outcome.output, "shown\n");
+        EXPECT_THAT(outcome.complaints, HasSubstr("The game is saved and quits"));
+
+        Launch();
+        const Json saved = Json::Parse(Machine().preferences.GetString("classic")).value();
+        std::vector<int> field;
+        for (const Json& entry : saved["field"].Items()) field.push_back(entry.AsInt());
+        EXPECT_EQ(field, settled);
+        EXPECT_EQ(saved["score"].AsInt(), 152);
+        const int coins = Machine().preferences.GetInt("GameCoins");
+        // Each merge may have dropped a coin; the progress record was written with them.
+        EXPECT_THAT(coins, testing::AllOf(testing::Ge(100), testing::Le(103)));
+        EXPECT_EQ(Json::Parse(Machine().preferences.GetString("UserProgress")).value()["coins"].AsInt(), coins);
+        Tap("bricks");
+        WaitUntil([this] { return SceneName() == "Game"; });
+        Wait(0.5);
+        EXPECT_EQ(TextOf("score_value"), "152");
+        EXPECT_EQ(TextOf("coins_value"), std::to_string(coins));
+        Back();
+        WaitUntil([this] { return SceneName() == "Main"; });
+    }
+}
+
 /// The real window, on a display of the test's own. Each run continues the game, enters one digit by clicks, and is
 /// ended by the shell command of its `Ending`, which may use $game, $window and $screen, the display's process. The
 /// digits are then in the save file.

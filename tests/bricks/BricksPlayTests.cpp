@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
+#include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Platform.h"
 #include "support/Playing.h"
@@ -23,11 +24,55 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+namespace files = platform::files;
+
 class BricksPlay : public BricksTest {
 protected:
+    /// The 8 lands on an 8 and sets off three merges: 16 falls beside 16, and the 32 that it makes lies beside 32.
+    /// That pays 16 + 32 + 64 on top of 40, and the next brick, a 2, enters.
+    static constexpr const char* THREE_MERGES =
+        R"({"score":40,"topScore":120,"field":[2,0,0,0,0,0,0, 8,32,0,0,0,0,0, 4,8,0,0,0,0,8, 8,16,0,0,0,0,0,)"
+        R"( 2,0,0,0,0,0,0],"isGameOver":false,"themeId":"","currentBrick":{"x":2,"y":6},"nextBrick":2})";
+    inline static const std::vector<int> THREE_MERGES_SETTLED{2, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 4, 64, 0, 0,
+                                                              0, 0, 2, 8, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0,  0};
+
     /// Every merge of the games of this run, not yet built, drops a coin.
     static void SureCoins() {
         for (GamePreset& preset : const_cast<std::vector<GamePreset>&>(GamePresets())) preset.coinProbability = 1;
+    }
+
+    /// From the home screen of a new run: the classic game with this saved state and 100 coins, whose falling brick
+    /// is then dropped, and each of whose merges drops a coin.
+    void PlayFromTheLanding(const std::string& state) {
+        Restart();
+        WriteState("classic", state);
+        Machine().preferences.SetInt(UserProgress::COINS_KEY, UserProgress::START_COINS);
+        SureCoins();
+        OpenBricks();
+        PressKey(platform::Key::Down);
+    }
+
+    /// Each way of putting the game away and taking it up again.
+    std::vector<std::pair<std::string, std::function<void()>>> WaysToLeaveAndReturn() {
+        return {
+            {"home",
+             [this] {
+                 Tap("back");
+                 WaitUntil([this] { return SceneName() == "Main"; });
+                 OpenBricks();
+             }},
+            {"paging",
+             [this] {
+                 Tap("next_game");
+                 Tap("previous_game");
+             }},
+            {"restart",
+             [this] {
+                 Restart();
+                 SureCoins();
+                 OpenBricks();
+             }},
+        };
     }
 
     /// Every brick but the falling one stands on the floor or on another brick, the grid and the screen agree, and
@@ -168,61 +213,95 @@ TEST_F(BricksPlay, LeavingKeepsTheGameAndThePuzzleAppRunsOn) {
 }
 
 TEST_F(BricksPlay, WhatAChainEarnsIsPaidOnceHoweverTheGameIsLeftAndTakenUp) {
-    // The 8 lands on an 8 and sets off three merges, each with a sure coin: 16 falls beside 16, and the 32 that it
-    // makes lies beside 32. That pays 16 + 32 + 64 on top of 40, and the next brick, a 2, enters.
-    const std::string landing = R"({"score":40,"topScore":120,"field":[2,0,0,0,0,0,0, 8,32,0,0,0,0,0,)"
-                                R"( 4,8,0,0,0,0,8, 8,16,0,0,0,0,0, 2,0,0,0,0,0,0],"isGameOver":false,)"
-                                R"("themeId":"","currentBrick":{"x":2,"y":6},"nextBrick":2})";
-    const std::vector<int> settled{2, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 4, 64, 0, 0,
-                                   0, 0, 2, 8, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0,  0};
-    const auto dropOntoTheEight = [&] {
-        Restart();
-        WriteState("classic", landing);
-        Machine().preferences.SetInt(UserProgress::COINS_KEY, UserProgress::START_COINS);
-        SureCoins();
-        OpenBricks();
-        PressKey(platform::Key::Down);
-    };
-    const std::vector<std::pair<std::string, std::function<void()>>> ways{
-        {"home",
-         [this] {
-             Tap("back");
-             WaitUntil([this] { return SceneName() == "Main"; });
-             OpenBricks();
-         }},
-        {"paging",
-         [this] {
-             Tap("next_game");
-             Tap("previous_game");
-         }},
-        {"restart",
-         [&] {
-             Restart();
-             SureCoins();
-             OpenBricks();
-         }},
-    };
     Playing::LaunchPastFirstRun(*this);
-    dropOntoTheEight();
+    PlayFromTheLanding(THREE_MERGES);
     WaitUntilSteerable();
-    EXPECT_EQ(ShownField(), settled);
+    EXPECT_EQ(ShownField(), THREE_MERGES_SETTLED);
     EXPECT_EQ(TextOf("score_value"), "152");
     EXPECT_EQ(Machine().preferences.GetInt(UserProgress::COINS_KEY), 103);
 
     // From the landing's wait, through the moves and the falls, to the last merge.
     for (const double seconds : {0.3, 0.6, 0.9, 1.2, 1.5}) {
-        for (const auto& [way, leaveAndReturn] : ways) {
-            dropOntoTheEight();
+        for (const auto& [way, leaveAndReturn] : WaysToLeaveAndReturn()) {
+            PlayFromTheLanding(THREE_MERGES);
             Wait(seconds);
             ASSERT_TRUE(Game().IsAnimating()) << "the chain is over after " << seconds << " s";
             leaveAndReturn();
             const std::string when = way + " after " + std::to_string(seconds) + " s";
-            EXPECT_EQ(ShownField(), settled) << when;
+            EXPECT_EQ(ShownField(), THREE_MERGES_SETTLED) << when;
             EXPECT_EQ(Game().CurrentBrick(), (Cell{2, 6})) << when;
             EXPECT_EQ(TextOf("score_value"), "152") << when;
             EXPECT_EQ(TextOf("best_value"), "152") << when;
             EXPECT_EQ(Machine().preferences.GetInt(UserProgress::COINS_KEY), 103) << when;
         }
+    }
+}
+
+// A kill leaves the preferences as they were last written: the coins that the counter shows mid-chain are not among
+// them until the field that they belong to is, and neither is the score. A theme chosen mid-chain writes the state.
+TEST_F(BricksPlay, AKillDuringAChainLeavesItsCoinsAndScoreOutUntilItsFieldIsSavedAndTheNextRunPaysThemOnce) {
+    Playing::LaunchPastFirstRun(*this);
+    const std::string path = Machine().folders.data + "/preferences.json";
+    const std::vector<std::pair<double, bool>> kills{{0.3, false}, {0.6, false}, {0.9, false}, {1.2, false},
+                                                     {1.5, false}, {0.6, true},  {1.2, true}};
+    for (const auto& [seconds, themeChosen] : kills) {
+        const std::string when =
+            "killed after " + std::to_string(seconds) + " s" + (themeChosen ? " and a theme chosen" : "");
+        PlayFromTheLanding(THREE_MERGES);
+        Wait(seconds);
+        ASSERT_TRUE(Game().IsAnimating()) << when;
+        const int shownCoins = std::stoi(TextOf("coins_value"));
+        if (themeChosen) {
+            Tap("themes");
+            Wait(0.5);
+            TapAt(Elements([](const Element& element) { return element.name == "theme"; }).at(1).Center());
+            Tap("play");
+        }
+        Machine().preferences.WaitForWrites();
+        const std::string left = files::Read(path).value();
+        const Json preferences = Json::Parse(left).value();
+        const Json state = Json::Parse(preferences["classic"].AsString()).value();
+        EXPECT_EQ(state["score"].AsInt(), 40) << when;
+        EXPECT_EQ(state["topScore"].AsInt(), 120) << when;
+        EXPECT_EQ(state["themeId"].AsString(), themeChosen ? UserProgress::Current().CurrentThemeId() : "") << when;
+        EXPECT_EQ(preferences["GameCoins"].AsInt(), 100) << when;
+        EXPECT_EQ(Json::Parse(preferences["UserProgress"].AsString()).value()["coins"].AsInt(), 100) << when;
+        if (seconds >= 0.9) {
+            EXPECT_GT(shownCoins, 100) << when;
+        }
+
+        Quit();
+        files::WriteAtomicallyUnflushed(path, left);
+        Launch();
+        SureCoins();
+        OpenBricks();
+        // The brick lands again at its next fall step.
+        WaitUntil([this] { return Game().IsAnimating(); });
+        WaitUntilSteerable();
+        EXPECT_EQ(ShownField(), THREE_MERGES_SETTLED) << when;
+        EXPECT_EQ(TextOf("score_value"), "152") << when;
+        EXPECT_EQ(TextOf("coins_value"), "103") << when;
+    }
+}
+
+TEST_F(BricksPlay, TwoAreasOfOneStepArePaidOnceWhenTheGameIsLeftBetweenTheirArrivals) {
+    // The 2 lands beside a 2 and makes a 4, and the 8 above that 2 falls into its place. Then two areas merge in one
+    // step: the 4 with the 4 beside it, and the fallen 8 with the two 8s beside it, the farther of which is two cells
+    // away and arrives a move later. That pays 4, then 8, then 32 on top of 40, with a coin for each step.
+    const std::string landing = R"({"score":40,"topScore":120,"field":[32,8,8,0,0,0,0, 64,2,8,0,0,0,0,)"
+                                R"( 16,0,0,0,0,0,2, 128,4,0,0,0,0,0, 2,0,0,0,0,0,0],"isGameOver":false,)"
+                                R"("themeId":"","currentBrick":{"x":2,"y":6},"nextBrick":4})";
+    const std::vector<int> settled{32, 0, 0, 0,   0, 0, 0, 64, 32, 0, 0, 0, 0, 0, 16, 8, 0, 0,
+                                   0,  0, 4, 128, 0, 0, 0, 0,  0,  0, 2, 0, 0, 0, 0,  0, 0};
+    Playing::LaunchPastFirstRun(*this);
+    for (const auto& [way, leaveAndReturn] : WaysToLeaveAndReturn()) {
+        PlayFromTheLanding(landing);
+        WaitUntil([this] { return TextOf("score_value") != "44" && TextOf("score_value") != "40"; });
+        ASSERT_EQ(TextOf("score_value"), "52") << way << ": the two areas arrived together";
+        leaveAndReturn();
+        EXPECT_EQ(ShownField(), settled) << way;
+        EXPECT_EQ(TextOf("score_value"), "84") << way;
+        EXPECT_EQ(Machine().preferences.GetInt(UserProgress::COINS_KEY), 102) << way;
     }
 }
 

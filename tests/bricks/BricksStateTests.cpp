@@ -70,6 +70,29 @@ TEST_F(BricksState, RecordsAreWrittenWithTheirKeysInOrderAndReadBack) {
     EXPECT_EQ(Machine().preferences.GetInt("PreMax"), 256);
 }
 
+// Coins held for a field that is not saved yet show, and may be spent, but are written only with that field; what is
+// spent first comes out of the saved ones, and the saved count never goes below none.
+TEST_F(BricksState, HeldCoinsShowAtOnceAndAreWrittenOnlyWithTheirGamesState) {
+    UserProgress& progress = UserProgress::Current();
+    progress.SetGameState("classic", std::make_shared<BricksGameState>());
+    progress.SetCoins(99);
+    progress.HoldCoins(2);
+    EXPECT_EQ(progress.Coins(), 101);
+    EXPECT_EQ(Machine().preferences.GetInt("GameCoins"), 99);
+    progress.SetCoins(progress.Coins() + 25);
+    EXPECT_EQ(Machine().preferences.GetInt("GameCoins"), 124);
+    progress.SetCoins(progress.Coins() - 125);
+    EXPECT_EQ(progress.Coins(), 1);
+    EXPECT_EQ(Machine().preferences.GetInt("GameCoins"), 0);
+    EXPECT_FALSE(Machine().preferences.HasKey("classic"));
+
+    progress.SaveGameStateWithCoins("classic");
+    EXPECT_EQ(Machine().preferences.GetInt("GameCoins"), 1);
+    EXPECT_TRUE(Machine().preferences.HasKey("classic"));
+    EXPECT_EQ(Json::Parse(Machine().preferences.GetString("UserProgress")).value()["coins"].AsInt(), 1);
+    EXPECT_EQ(progress.Coins(), 1);
+}
+
 TEST_F(BricksState, RecordsThatCannotBeReadCountAsAbsentAndAreKeptAside) {
     Machine().preferences.SetString("UserProgress", "{\"coins\":");
     Machine().preferences.SetString("classic", "[1, 2]");

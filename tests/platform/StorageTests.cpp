@@ -61,6 +61,28 @@ TEST_F(Storage, PreferencesAreWrittenAtOnceAndOnlyWhenTheyChange) {
     EXPECT_FALSE(files::Exists(path));
 }
 
+TEST_F(Storage, PreferencesChangedTogetherReachTheFileInOneWrite) {
+    Preferences preferences(path);
+    preferences.SetInt("coins", 100);
+    preferences.WaitForWrites();
+    {
+        const Preferences::Together outer(preferences);
+        {
+            const Preferences::Together inner(preferences);
+            preferences.SetInt("coins", 101);
+        }
+        preferences.SetString("field", "merged");
+        preferences.WaitForWrites();
+        EXPECT_EQ(Preferences(path).GetInt("coins"), 100);
+        EXPECT_FALSE(Preferences(path).HasKey("field"));
+        EXPECT_EQ(preferences.GetInt("coins"), 101);
+    }
+    preferences.WaitForWrites();
+    const Preferences reread(path);
+    EXPECT_EQ(reread.GetInt("coins"), 101);
+    EXPECT_EQ(reread.GetString("field"), "merged");
+}
+
 TEST_F(Storage, AFailedPreferenceIsReportedAndTriedAgain) {
     Preferences preferences(path);
     {

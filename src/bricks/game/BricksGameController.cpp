@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 
 namespace Pellorin::Bricks {
 
@@ -263,7 +264,7 @@ void BricksGameController::SaveGame(std::vector<int> numbers, int next) {
     gameState->SetField(std::move(numbers));
     gameState->SetCurrentBrick(currentBrick);
     gameState->SetNextBrick(next);
-    UserProgress::Current().SaveGameState(GameId());
+    UserProgress::Current().SaveGameStateWithCoins(GameId());
 }
 
 // Falling and moving.
@@ -438,7 +439,8 @@ void BricksGameController::AnimateMerge(std::shared_ptr<std::vector<BrickPath>> 
     }
 }
 
-// Once for each area: an area that a settled chain has upgraded already is not paid for again when its bricks arrive.
+// Once for each area: an area leaves the pass's list as it is paid, so that settling the chain pays only those still on
+// their way, and bricks that arrived after all are not paid for again.
 void BricksGameController::Upgrade(const std::shared_ptr<MergePass>& pass, Cell cell) {
     const auto area = std::ranges::find(pass->arriving, cell, &MergePass::Arriving::target);
     if (area == pass->arriving.end()) return;
@@ -471,8 +473,8 @@ void BricksGameController::Arrived(const std::shared_ptr<MergePass>& pass) {
 
 void BricksGameController::DropCoin(const std::shared_ptr<MergePass>& pass) {
     if (Machine().random.Value() >= base.coinProbability) return;
-    UserProgress& progress = UserProgress::Current();
-    progress.SetCoins(progress.Coins() + 1);
+    // Saved with the field that the chain leaves, or not at all.
+    UserProgress::Current().HoldCoins(1);
     if (putAway || !view.coinVFX || !pass->lastTarget) return;
     Node& effect = Instantiate(view.coinVFX, *base.fieldTransform->Parent());
     effect.SetCanvasPosition(pass->lastTarget->GetNode().CanvasPosition());
@@ -519,6 +521,8 @@ void BricksGameController::Normalize(std::function<void(std::vector<Cell>)> onCo
 }
 
 void BricksGameController::OnChainEnded() {
+    // The best brick, and a lost game's threshold, are written with the field too.
+    const platform::Preferences::Together together(Machine().preferences);
     isFalling = false;
     currentBrick = {base.bricksCount.x / 2, base.bricksCount.y - 1};
     if (field[currentBrick.x][currentBrick.y]) {

@@ -19,10 +19,16 @@ void GameState::SetIsGameOver(bool value) {
     isGameOver = value;
 }
 
+void GameState::SetField(std::optional<std::vector<int>> value) {
+    field = std::move(value);
+    fieldScore = score;
+    fieldTopScore = topScore;
+}
+
 Json GameState::ToJson() const {
     Json json = Json::Object();
-    json.SetNew("score", score);
-    json.SetNew("topScore", topScore);
+    json.SetNew("score", fieldScore);
+    json.SetNew("topScore", fieldTopScore);
     json.SetNew("field", field.value_or(std::vector<int>{}));
     json.SetNew("isGameOver", isGameOver);
     json.SetNew("themeId", themeId);
@@ -39,6 +45,8 @@ void GameState::FromJson(const Json& json) {
     }
     if (json["isGameOver"].GetKind() == Json::Kind::Bool) isGameOver = json["isGameOver"].AsBool();
     if (json["themeId"].IsString()) themeId = json["themeId"].AsString();
+    fieldScore = score;
+    fieldTopScore = topScore;
 }
 
 Json BricksGameState::ToJson() const {

@@ -32,7 +32,10 @@ public:
 
     /// The grid as saved, entry [y + rows * x], 0 for an empty cell; none before the first save.
     std::optional<std::vector<int>> GetField() const { return field; }
-    void SetField(std::optional<std::vector<int>> value) { field = std::move(value); }
+    /// The score and the top score as they are now go with the field: the state is written with them until the next
+    /// field, so that a state written while a merge chain is under way (for its theme) holds no score that its field
+    /// has not earned yet.
+    void SetField(std::optional<std::vector<int>> value);
 
     virtual Json ToJson() const;
     /// Fields that are missing or of the wrong kind keep their defaults.
@@ -42,6 +45,9 @@ private:
     int score = 0;
     int topScore = 0;
     std::optional<std::vector<int>> field = std::vector<int>{};
+    /// The score and the top score that `field` earned, as they are written.
+    int fieldScore = 0;
+    int fieldTopScore = 0;
     bool isGameOver = false;
     std::string themeId;
 };

@@ -1,11 +1,13 @@
 #include "bricks/state/UserProgress.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 
 namespace Pellorin::Bricks {
 
@@ -70,13 +72,19 @@ std::string UserProgress::ToText() const {
 
 int UserProgress::Coins() {
     coins = Machine().preferences.GetInt(COINS_KEY, START_COINS);
-    return coins;
+    return coins + heldCoins;
 }
 
 void UserProgress::SetCoins(int value) {
-    coins = value;
-    Machine().preferences.SetInt(COINS_KEY, value);
+    heldCoins = std::min(heldCoins, std::max(value, 0));
+    coins = value - heldCoins;
+    Machine().preferences.SetInt(COINS_KEY, coins);
     Changed();
+}
+
+void UserProgress::HoldCoins(int count) {
+    heldCoins += count;
+    ProgressUpdate.Raise();
 }
 
 void UserProgress::SetCurrentGameId(std::string id) {
@@ -135,6 +143,17 @@ void UserProgress::SaveGameState(const std::string& id) {
         unreadableIds.erase(id);
         Machine().preferences.SetString(id, known->second->ToJson().ToString());
     }
+}
+
+void UserProgress::SaveGameStateWithCoins(const std::string& id) {
+    platform::Preferences& preferences = Machine().preferences;
+    const platform::Preferences::Together together(preferences);
+    if (const int held = std::exchange(heldCoins, 0); held > 0) {
+        coins = preferences.GetInt(COINS_KEY, START_COINS) + held;
+        preferences.SetInt(COINS_KEY, coins);
+        Save();
+    }
+    SaveGameState(id);
 }
 
 void UserProgress::Save() {

@@ -36,8 +36,14 @@ public:
     /// Raised after every change.
     Event<> ProgressUpdate;
 
+    /// The saved coins, and those held back for a game's state.
     int Coins();
+    /// Coins spent beyond the saved ones come out of the held ones.
     void SetCoins(int value);
+    /// Adds coins that a game has earned with a field that is not saved yet. They show at once, but are written only
+    /// with that game's state (`SaveGameStateWithCoins`): a run that ends first has neither the field nor its coins,
+    /// and pays them once when it plays that field again.
+    void HoldCoins(int count);
     const std::string& CurrentGameId() const { return currentGameId; }
     void SetCurrentGameId(std::string id);
     /// The current game's theme; empty when that game has no state.
@@ -65,6 +71,8 @@ public:
     void SetGameState(const std::string& id, std::shared_ptr<GameState> state) { gameStates[id] = std::move(state); }
     /// Writes the registered state of the id, if there is one.
     void SaveGameState(const std::string& id);
+    /// Writes the state of the id and the held coins in one go.
+    void SaveGameStateWithCoins(const std::string& id);
     void Save();
 
     /// Reads a record from its JSON text; for `Current` and for tests.
@@ -77,7 +85,9 @@ private:
     void Changed();
 
     std::map<std::string, std::shared_ptr<GameState>, std::less<>> gameStates;
+    /// The saved coins, without the held ones.
     int coins = START_COINS;
+    int heldCoins = 0;
     std::vector<std::string> purchasedItems;
     std::vector<PurchaseProgress> purchaseInProgress;
     std::string currentGameId;
