@@ -432,6 +432,34 @@ TEST_F(BoardTest, InEveryThemeTheFourFillsOfTheBoardStandApartAndEveryTextReadsO
     }
 }
 
+/// From the board's first cell to its last, in pixels.
+platform::PixelRect BoardOnScreen(const AppDriver& app) {
+    return app.ElementNamed("cell_0_0").rect.Union(app.ElementNamed("cell_8_8").rect);
+}
+
+TEST_F(BoardTest, AtTwiceTheDesktopsScaleTheBoardIsLaidOutAsAtOnceAndTwiceAsSharp) {
+    options.size = {540, 960};
+    LaunchPastFirstRun(*this);
+    StartGame(*this, "easy");
+    const platform::PixelRect usual = BoardOnScreen(*this);
+    const auto boardOn = [this](WindowSize size, double desktopScale) {
+        options.size = size;
+        options.desktopScale = desktopScale;
+        Restart();
+        ClearPopups(*this);
+        TapWhenReady("continue");
+        WaitUntilPlaying(*this);
+        return BoardOnScreen(*this);
+    };
+
+    const platform::PixelRect sharp = boardOn({1080, 1920}, 2);
+    EXPECT_NEAR(sharp.x, 2 * usual.x, 1);
+    EXPECT_NEAR(sharp.y, 2 * usual.y, 1);
+    EXPECT_NEAR(sharp.width, 2 * usual.width, 1);
+    // A phone's screen of that size keeps its fit.
+    EXPECT_NEAR(boardOn({1080, 1920}, 1).width, 0.9 * sharp.width, 2);
+}
+
 TEST(PlayAreaFitTest, ShrinksOnKnownScreensAndOnTablets) {
     EXPECT_FLOAT_EQ(PlayAreaFit::For(800, 1280, 10)->scale, 0.8f);
     EXPECT_TRUE(PlayAreaFit::For(1080, 1920, 5.5f)->reachesTop);
