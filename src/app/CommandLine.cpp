@@ -4,6 +4,7 @@
 #include <charconv>
 #include <regex>
 
+#include "platform/DesktopScale.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
@@ -44,6 +45,17 @@ std::string ParseLocale(const std::string& text) {
     static const std::regex FORM("C|POSIX|[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*(\\.[A-Za-z0-9-]+)?(@[A-Za-z0-9]+)?");
     if (std::regex_match(text, FORM)) return text;
     throw std::invalid_argument(fmt::format("\"{}\" is not a locale. Give one such as de_DE.", text));
+}
+
+double ParseDesktopScale(const std::string& text) {
+    double scale = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), scale);
+    if (failure == std::errc() && end == text.data() + text.size() && scale >= 1 &&
+        scale <= platform::MOST_DESKTOP_SCALE) {
+        return scale;
+    }
+    throw std::invalid_argument(fmt::format("\"{}\" is not a desktop scale. Give a number from 1 to {:g}, such as 2.",
+                                            text, platform::MOST_DESKTOP_SCALE));
 }
 
 /// One of `names`, whose list ends the error.
@@ -102,6 +114,9 @@ void AddHeadlessOptions(CLI::App& program, HeadlessOptions& options) {
               ParseAdOutcome);
     AddOption(program, "--ads-from", "main|other", "The thread from which the ad networks report", options.adsFrom,
               ParseAdThread);
+    AddOption(program, "--desktop-scale", "S",
+              "The desktop's scale that a window would follow (1); at 2, a 1080x1920 screen is laid out as 540x960",
+              options.desktopScale, ParseDesktopScale);
 }
 
 int Run(CLI::App& program, int argc, char** argv, const AppOptions& options, const std::function<void()>& run) {

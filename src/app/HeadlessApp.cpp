@@ -108,6 +108,7 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options, platform::ManualClock& 
     Engine& engine = app->GetEngine();
     standins::ScriptAds(options.ads, options.adsFrom);
     engine.GetRenderer().SetPictureThreads(options.pictureThreads);
+    engine.SetDesktopScale(options.desktopScale);
     engine.SetSurface(screen.View());
     engine.Frame(0);
 }

@@ -39,6 +39,8 @@ struct HeadlessOptions : AppOptions {
     std::optional<std::string> locale;
     AdOutcome ads = AdOutcome::Manual;
     AdThread adsFrom = AdThread::Main;
+    /// The desktop's scale that a window would follow: the screen is laid out as one of its size divided by it.
+    double desktopScale = 1;
     /// Threads that rasterise pictures beside the frames, as in the window. With none, each frame is whole.
     int pictureThreads = 0;
 };

@@ -40,9 +40,8 @@ platform::Platform::Setup DesktopSetup(const AppOptions& options, platform::Cloc
 /// A phone's screen at the desktop's scale, unless the player gave a size. The width is rounded down, or a sliver of
 /// margin would show beside the canvas.
 /// `save` runs should the window be lost for good.
-platform::Window OpenWindow(const AppOptions& options, std::function<void()> save) {
+platform::Window OpenWindow(const AppOptions& options, double scale, std::function<void()> save) {
     constexpr double ROUNDING = 1e-6;
-    const double scale = platform::SessionDesktopScale();
     WindowSize size = options.size;
     if (!options.sizeGiven) {
         size = {static_cast<int>(std::floor(size.width * scale + ROUNDING)),
@@ -57,9 +56,11 @@ platform::Window OpenWindow(const AppOptions& options, std::function<void()> sav
 WindowedApp::WindowedApp(const AppOptions& options)
     : app(DesktopSetup(options, clock)),
       engine(app.GetEngine()),
-      window(OpenWindow(options, [this] { app.Quit(); })),
+      desktopScale(platform::SessionDesktopScale()),
+      window(OpenWindow(options, desktopScale, [this] { app.Quit(); })),
       lastFrame(Moment::clock::now()) {
     engine.GetRenderer().SetPictureThreads(PICTURE_THREADS);
+    engine.SetDesktopScale(desktopScale);
 }
 
 void WindowedApp::Run() {

@@ -35,6 +35,7 @@ private:
     platform::SystemClock clock;
     App app;
     Engine& engine;
+    double desktopScale;
     platform::Window window;
     Moment lastFrame;
     bool buttonHeld = false;

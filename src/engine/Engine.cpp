@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
@@ -219,6 +220,12 @@ Vec2 Engine::CanvasSize() const {
 platform::PixelView Engine::Surface() const {
     canvas->CatchUp();
     return canvas->Surface();
+}
+
+Vec2 Engine::DesktopSize() const {
+    const platform::PixelView surface = Surface();
+    return {static_cast<float>(std::round(surface.width / desktopScale)),
+            static_cast<float>(std::round(surface.height / desktopScale))};
 }
 
 Rect Engine::SafeArea() const {

@@ -36,6 +36,9 @@ public:
     void RegisterScene(std::string name, SceneBuilder build);
     /// The pixels to draw into, and with them the canvas's size. They must stay valid until the next call.
     void SetSurface(platform::PixelView surface);
+    /// How many of the surface's pixels make one of the desktop's own: 2 where the desktop draws everything twice as
+    /// large and sharp. 1 until the host tells it.
+    void SetDesktopScale(double scale) { desktopScale = scale; }
     /// Queues input for the next frame.
     void Post(const platform::InputEvent& event);
     void Frame(float seconds);
@@ -91,6 +94,8 @@ public:
     Vec2 CanvasSize() const;
     /// The last frame drawn.
     platform::PixelView Surface() const;
+    /// The surface's size in the desktop's units: its pixels divided by the desktop's scale, to the nearest whole.
+    Vec2 DesktopSize() const;
     /// The part of the window that shows the canvas, in pixels from the lower left: all but a wide window's margins.
     Rect SafeArea() const;
     /// From the canvas to pixels counted from the top left.
@@ -125,6 +130,7 @@ private:
 
     Time time;
     double awakeUntil = 0;
+    double desktopScale = 1;
     std::vector<std::pair<const void*, std::shared_ptr<void>>> runWide;
     std::vector<std::pair<std::string, SceneBuilder>> scenes;
     std::string sceneName;

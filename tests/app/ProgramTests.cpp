@@ -125,6 +125,7 @@ TEST_F(ProgramTest, BadInputIsOneLineThatNamesIt) {
         {"sudoku-drive --now 2026-02-30T12:00:00", "2026-02-30"},
         {"sudoku-drive --ads always", "always"},
         {"sudoku-drive --ads-from elsewhere", "elsewhere"},
+        {"sudoku-drive --desktop-scale 0.5", "0.5"},
         {"sudoku-drive --locale 'de DE'", "de DE"},
     };
     for (const auto& [commandLine, named] : cases) ExpectRefusal(commandLine, named);

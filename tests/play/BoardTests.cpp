@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/ui/Image.h"
@@ -361,36 +362,102 @@ TEST_F(BoardTest, AFrameFollowsTheEdgeOfItsGroupAndNeverWrapsRoundTheBoard) {
     EXPECT_EQ(FramePieces::Around(1, 1, {1, 7, 8}, Puzzle()), bendOfAnL);
 }
 
+/// The light that an sRGB channel gives, from 0 to 1.
+double Linear(float channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
 /// The contrast ratio of two opaque colours, from 1 to 21, as readers of text perceive it.
 double Contrast(Color one, Color other) {
-    const auto linear = [](float channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    const auto luminance = [&](Color color) {
-        return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+    const auto luminance = [](Color color) {
+        return 0.2126 * Linear(color.r) + 0.7152 * Linear(color.g) + 0.0722 * Linear(color.b);
     };
     const double first = luminance(one);
     const double second = luminance(other);
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-TEST_F(BoardTest, InEveryThemeTheSelectedCellStandsApartFromItsDigitAndEveryTextReadsOnBoth) {
+/// How far apart two opaque colours look: the distance between them in CIE Lab, under daylight (D65). About 2 is
+/// the least that an eye tells apart side by side.
+double ColorDifference(Color one, Color other) {
+    const auto lab = [](Color color) {
+        const double r = Linear(color.r);
+        const double g = Linear(color.g);
+        const double b = Linear(color.b);
+        const auto f = [](double t) {
+            constexpr double EDGE = 6.0 / 29;
+            return t > EDGE * EDGE * EDGE ? std::cbrt(t) : t / (3 * EDGE * EDGE) + 4.0 / 29;
+        };
+        const double x = f((0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047);
+        const double y = f(0.2126729 * r + 0.7151522 * g + 0.0721750 * b);
+        const double z = f((0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883);
+        return std::array{116 * y - 16, 500 * (x - y), 200 * (y - z)};
+    };
+    const auto first = lab(one);
+    const auto second = lab(other);
+    return std::hypot(first[0] - second[0], first[1] - second[1], first[2] - second[2]);
+}
+
+TEST(ColorDifferenceTest, MeasuresTheDistanceInLab) {
+    EXPECT_NEAR(ColorDifference(Color::Black(), Color::White()), 100, 0.01);
+    EXPECT_NEAR(ColorDifference(Color::Hex(0xff0000), Color::Hex(0x00ff00)), 170.6, 0.1);
+}
+
+TEST_F(BoardTest, InEveryThemeTheFourFillsOfTheBoardStandApartAndEveryTextReadsOnEach) {
     constexpr double READABLE = 4.5;
-    constexpr double APART = 1.4;
+    struct Apart {
+        const char* fill;
+        const char* other;
+        double least;
+    };
+    // The selected cell, the cells of its digit, its row, column and box, and the rest.
+    constexpr Apart FILLS[]{{"puzzle_selected_primary", "puzzle_highlighted", 10},
+                            {"puzzle_highlighted", "puzzle_selected_secondary", 10},
+                            {"puzzle_selected_secondary", "puzzle_cell", 4}};
     LaunchPastFirstRun(*this);
     const ThemeCatalog catalog;
     for (int theme = 0; theme < std::ssize(catalog.Themes()); ++theme) {
         const auto color = [&](std::string_view item) { return *catalog.FindColor(item, theme); };
         const std::string& name = catalog.Themes()[theme].name;
-        const Color selected = color("puzzle_selected_primary");
-        const Color sameDigit = color("puzzle_highlighted");
-        EXPECT_GE(Contrast(selected, sameDigit), APART) << name;
-        for (const char* text : {"puzzle_clue_text", "puzzle_placed_text", "puzzle_hint_text", "puzzle_incorrect_text",
-                                 "puzzle_note_text"}) {
-            EXPECT_GE(Contrast(color(text), selected), READABLE) << name << ": " << text;
-            EXPECT_GE(Contrast(color(text), sameDigit), READABLE) << name << ": " << text;
+        for (const auto& [fill, other, least] : FILLS) {
+            EXPECT_GE(ColorDifference(color(fill), color(other)), least) << name << ": " << fill << ", " << other;
+        }
+        for (const char* fill :
+             {"puzzle_selected_primary", "puzzle_highlighted", "puzzle_selected_secondary", "puzzle_cell"}) {
+            for (const char* text : {"puzzle_clue_text", "puzzle_placed_text", "puzzle_hint_text",
+                                     "puzzle_incorrect_text", "puzzle_note_text"}) {
+                EXPECT_GE(Contrast(color(text), color(fill)), READABLE) << name << ": " << text << " on " << fill;
+            }
         }
     }
+}
+
+/// From the board's first cell to its last, in pixels.
+platform::PixelRect BoardOnScreen(const AppDriver& app) {
+    return app.ElementNamed("cell_0_0").rect.Union(app.ElementNamed("cell_8_8").rect);
+}
+
+TEST_F(BoardTest, AtTwiceTheDesktopsScaleTheBoardIsLaidOutAsAtOnceAndTwiceAsSharp) {
+    options.size = {540, 960};
+    LaunchPastFirstRun(*this);
+    StartGame(*this, "easy");
+    const platform::PixelRect usual = BoardOnScreen(*this);
+    const auto boardOn = [this](WindowSize size, double desktopScale) {
+        options.size = size;
+        options.desktopScale = desktopScale;
+        Restart();
+        ClearPopups(*this);
+        TapWhenReady("continue");
+        WaitUntilPlaying(*this);
+        return BoardOnScreen(*this);
+    };
+
+    const platform::PixelRect sharp = boardOn({1080, 1920}, 2);
+    EXPECT_NEAR(sharp.x, 2 * usual.x, 1);
+    EXPECT_NEAR(sharp.y, 2 * usual.y, 1);
+    EXPECT_NEAR(sharp.width, 2 * usual.width, 1);
+    // A phone's screen of that size keeps its fit.
+    EXPECT_NEAR(boardOn({1080, 1920}, 1).width, 0.9 * sharp.width, 2);
 }
 
 TEST(PlayAreaFitTest, ShrinksOnKnownScreensAndOnTablets) {

@@ -167,7 +167,7 @@ TEST_F(AchievementTest, DamagedRecordsAreRepairedAndStayPlayable) {
     EXPECT_EQ(TextOf("title"), "Rookie Lv.5");
 }
 
-TEST_F(AchievementTest, EveryLanguageDescribesEveryTypeWithItsProgress) {
+TEST_F(AchievementTest, EveryLanguageDescribesEveryTypeWithItsProgressAndToastsAStepInItsOwnWords) {
     Launch();
     for (const auto& language : LocalizationManager::LANGUAGES) {
         const AchievementTexts texts(language.name);
@@ -177,6 +177,10 @@ TEST_F(AchievementTest, EveryLanguageDescribesEveryTypeWithItsProgress) {
         }
         const bool isEnglish = language.name == "English";
         EXPECT_EQ(texts.Name("King of Revive") == "King of Revive", isEnglish) << language.name;
+        // The toast of a step names the medal and its level, in the language's own words.
+        const std::string toast = texts.StepCompleted("Rookie", 3);
+        EXPECT_TRUE(toast.find("Rookie") != std::string::npos && toast.find('3') != std::string::npos) << toast;
+        EXPECT_EQ(toast.find("completed") == std::string::npos, !isEnglish) << language.name << ": " << toast;
     }
     EXPECT_EQ(AchievementTexts("Chinese").StepTitle("新秀", 3), "新秀 3级");
     EXPECT_EQ(AchievementTexts("Portuguese").AllDone(), "obtido");

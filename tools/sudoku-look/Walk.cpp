@@ -153,6 +153,7 @@ Walk::Walk(WalkSettings settings)
       }) {
     this->settings.language = CanonicalLanguage(this->settings.language);
     app.options.size = this->settings.size;
+    app.options.desktopScale = this->settings.desktopScale;
     app.options.seed = 1;
     // Ads end by themselves, so that no ad card stands in the way.
     app.options.ads = AdOutcome::Grant;

@@ -19,6 +19,8 @@ struct WalkSettings {
     /// A name of the theme list, such as "blue".
     std::string theme = "blue";
     WindowSize size;
+    /// The desktop's scale that a window would follow.
+    double desktopScale = 1;
     Edition edition = Edition::Classic;
     History history = History::Fresh;
     /// Where the screenshots go; none are taken when it is empty.

@@ -7,6 +7,7 @@
 
 #include "ContactSheet.h"
 #include "Walk.h"
+#include "platform/DesktopScale.h"
 #include "platform/Log.h"
 
 namespace {
@@ -46,7 +47,9 @@ int WalkOnce(const Options& options, look::Edition edition, look::History histor
     settings.edition = edition;
     settings.history = history;
     const std::string part = fmt::format("{}-{}", NameOf(edition), NameOf(history));
-    const std::string sheetName = fmt::format("{}-{}-{}-{}", settings.language, settings.theme, options.size, part);
+    const std::string scale = settings.desktopScale == 1 ? "" : fmt::format("@{:g}", settings.desktopScale);
+    const std::string sheetName =
+        fmt::format("{}-{}-{}{}-{}", settings.language, settings.theme, options.size, scale, part);
     settings.onlyReady = options.check;
     if (!options.check) {
         settings.shotFolder = options.folder + "/" + sheetName;
@@ -89,6 +92,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     program.add_option("--theme", options.walk.theme, "A theme of config/themes.json")->capture_default_str();
     program.add_option("--size", options.size, "The screen in pixels")->capture_default_str();
+    program.add_option("--desktop-scale", options.walk.desktopScale, "The desktop's scale that a window would follow")
+        ->check(CLI::Range(1.0, platform::MOST_DESKTOP_SCALE))
+        ->capture_default_str();
     program.add_option("--edition", options.editions, "classic, killer or both")
         ->check(CLI::IsMember({"classic", "killer", "both"}))
         ->capture_default_str();

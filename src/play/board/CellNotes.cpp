@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/theme/FontResources.h"
 
 namespace Pellorin::Sudoku {
 
@@ -29,7 +31,8 @@ constexpr NoteGrid CAGED_GRID{{.left = 0.15f, .right = 0.15f, .top = 0.29f, .bot
 constexpr NoteGrid CROWDED_GRID{Insets::Sides(0.02f, 0.03f), 0.265f, 0.2f, true, true};
 /// The most notes that a cell holds without being crowded.
 constexpr int ROOMY_COUNT = 9;
-constexpr const char* TIGHT_FAMILY = "Noto Sans Display";
+/// The font resource of the narrower family.
+constexpr std::string_view TIGHT_FONT = "NARROW";
 
 const NoteGrid& GridFor(int noteCount, bool isCaged) {
     if (noteCount > ROOMY_COUNT) return CROWDED_GRID;
@@ -127,7 +130,7 @@ void CellNotes::Dress(int digit) {
     Text& text = *texts[digit - 1];
     text.SetStyle({.size = fontSize,
                    .bold = grid.bold || isMarked,
-                   .family = grid.isTight ? TIGHT_FAMILY : "",
+                   .family = grid.isTight ? std::string(RunWide<FontResources>().Family(TIGHT_FONT)) : "",
                    .tightFigures = grid.isTight});
     text.SetColor(isMarked ? Color::White() : color);
     Put(text.GetNode(), slot.Center(), {slot.size.x, fontSize});

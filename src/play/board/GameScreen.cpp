@@ -85,8 +85,10 @@ void GameScreen::OnResized() {
 }
 
 void GameScreen::FitPlayArea() {
-    const platform::PixelView screen = Engine::Current().Surface();
-    const PlayAreaFit fit = PlayAreaFit::For(screen.width, screen.height, WINDOW_INCHES).value_or(PlayAreaFit{});
+    // A phone's screen is known by its size in the desktop's units, so that a sharper screen is laid out alike.
+    const Vec2 screen = Engine::Current().DesktopSize();
+    const PlayAreaFit fit =
+        PlayAreaFit::For(static_cast<int>(screen.x), static_cast<int>(screen.y), WINDOW_INCHES).value_or(PlayAreaFit{});
     view.gameArea->SetScale(fit.scale);
     view.gameArea->SetOffsets(view.gameArea->OffsetMin(), {builtOffsetMax.x, fit.reachesTop ? 0 : builtOffsetMax.y});
 }
