@@ -17,8 +17,6 @@ constexpr float SLIDE_IN_SECONDS = 0.2f;
 /// Includes the slide in.
 constexpr float SHOW_SECONDS = 2.5f;
 constexpr float SLIDE_OUT_SECONDS = 0.15f;
-/// A popup or screen that has just opened is still coming into view; after this, it stands where it will stay.
-constexpr float RESETTLE_SECONDS = 0.3f;
 
 struct ToastSlot {
     Handle<Toast> instance;
@@ -48,44 +46,34 @@ void Toast::ShowToast(std::string msg, ToastType toastType) {
     showing = true;
     GetNode().SetActive(true);
     Settle();
+    GetNode().SetY(side * HIDDEN_Y);
     SlideIn();
-    // What opened in the same frame is not in view yet.
-    ResettleSoon();
     Invoke(SHOW_SECONDS, [this] { HideToast(); });
 }
 
+/// A popup or screen that opens later in the frame of the toast's showing, or while it shows, is seen by the next
+/// update, before that frame is drawn.
 void Toast::OnUpdate() {
-    if (showing && !leaving && !resettling && view.anchor && view.anchor->Stale()) ResettleSoon();
+    if (showing && !leaving && view.anchor && view.anchor->Stale()) MoveAside();
 }
 
-void Toast::ResettleSoon() {
-    resettling = true;
-    // Once laid out, what has just opened already shows where its controls will be, give or take its way in.
-    Invoke(0, [this] {
-        if (showing && !leaving && Settle()) SlideInAgain();
-    });
-    Invoke(RESETTLE_SECONDS, [this] { Resettle(); });
-}
-
-bool Toast::Settle() {
-    if (!view.anchor) return false;
-    const ToastAnchor::Spot oldRest = view.anchor->Rest();
-    const float oldSide = std::exchange(side, view.anchor->Settle(GetNode()));
-    if (side != oldSide) GetNode().SetY(side * HIDDEN_Y);
-    return view.anchor->Rest() != oldRest;
+void Toast::Settle() {
+    if (view.anchor) side = view.anchor->Settle(GetNode());
 }
 
 void Toast::SlideIn() {
+    UIAnimation::DestroyAllAnimations(GetNode());
     UIAnimation::PositionY(GetNode(), side * SHOWN_Y, SLIDE_IN_SECONDS).Play();
 }
 
-void Toast::Resettle() {
-    resettling = false;
-    if (showing && !leaving && Settle()) SlideInAgain();
-}
-
-void Toast::SlideInAgain() {
-    GetNode().SetY(side * HIDDEN_Y);
+void Toast::MoveAside() {
+    const ToastAnchor::Spot before = view.anchor->Rest();
+    const float shownTop = GetNode().CanvasRect().Max().y;
+    Settle();
+    if (view.anchor->Rest() == before) return;
+    // Straight from where it shows now to its new place.
+    const float restingTop = Engine::Current().Root().LocalRect().Max().y - view.anchor->Rest().top;
+    GetNode().SetY(side * SHOWN_Y + shownTop - restingTop);
     SlideIn();
 }
 
