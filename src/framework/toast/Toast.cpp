@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/toast/ToastAnchor.h"
@@ -47,6 +48,7 @@ void Toast::ShowToast(std::string msg, ToastType toastType) {
     GetNode().SetActive(true);
     Settle();
     GetNode().SetY(side * HIDDEN_Y);
+    GetNode().Group().SetAlpha(0);
     SlideIn();
     Invoke(SHOW_SECONDS, [this] { HideToast(); });
 }
@@ -61,9 +63,11 @@ void Toast::Settle() {
     if (view.anchor) side = view.anchor->Settle(GetNode());
 }
 
+/// The toast fades as it slides, since the place where it hides lies on the canvas when it rests far from an edge.
 void Toast::SlideIn() {
     UIAnimation::DestroyAllAnimations(GetNode());
     UIAnimation::PositionY(GetNode(), side * SHOWN_Y, SLIDE_IN_SECONDS).Play();
+    UIAnimation::Alpha(GetNode().Group(), 1, SLIDE_IN_SECONDS).Play();
 }
 
 void Toast::MoveAside() {
@@ -82,6 +86,7 @@ void Toast::HideToast() {
     UIAnimation& slide = UIAnimation::PositionY(GetNode(), side * HIDDEN_Y, SLIDE_OUT_SECONDS);
     slide.OnAnimationFinished = Bind(*this, &Toast::Finished);
     slide.Play();
+    UIAnimation::Alpha(GetNode().Group(), 0, SLIDE_OUT_SECONDS).Play();
 }
 
 void Toast::Finished(Node& node) {
