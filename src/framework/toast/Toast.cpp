@@ -70,14 +70,21 @@ void Toast::SlideIn() {
     UIAnimation::Alpha(GetNode().Group(), 1, SLIDE_IN_SECONDS).Play();
 }
 
+/// Straight from where it shows now to its new place, unless that lies in the other half of the canvas: then it comes
+/// in afresh from that side rather than cross everything between.
 void Toast::MoveAside() {
     const ToastAnchor::Spot before = view.anchor->Rest();
+    const float oldSide = side;
     const float shownTop = GetNode().CanvasRect().Max().y;
     Settle();
     if (view.anchor->Rest() == before) return;
-    // Straight from where it shows now to its new place.
-    const float restingTop = Engine::Current().Root().LocalRect().Max().y - view.anchor->Rest().top;
-    GetNode().SetY(side * SHOWN_Y + shownTop - restingTop);
+    if (side != oldSide) {
+        GetNode().SetY(side * HIDDEN_Y);
+        GetNode().Group().SetAlpha(0);
+    } else {
+        const float restingTop = Engine::Current().Root().LocalRect().Max().y - view.anchor->Rest().top;
+        GetNode().SetY(side * SHOWN_Y + shownTop - restingTop);
+    }
     SlideIn();
 }
 
