@@ -53,8 +53,8 @@ void Toast::ShowToast(std::string msg, ToastType toastType) {
     Invoke(SHOW_SECONDS, [this] { HideToast(); });
 }
 
-/// A popup or screen that opens later in the frame of the toast's showing, or while it shows, is seen by the next
-/// update, before that frame is drawn.
+/// A popup or screen that opens while the toast shows is seen here before the frame after its opening is drawn, and
+/// before its own frame when it opens on a tap.
 void Toast::OnUpdate() {
     if (showing && !leaving && view.anchor && view.anchor->Stale()) MoveAside();
 }

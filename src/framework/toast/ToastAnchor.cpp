@@ -26,7 +26,7 @@ constexpr float STEP = 4;
 /// How far a narrowed or shortened toast may be moved down into the room under it.
 constexpr float MOST_DRIFT = 24;
 
-const Popup* TopPopup() {
+Popup* TopPopup() {
     return PopupManager::Exists() ? PopupManager::Instance()->TopPopup() : nullptr;
 }
 
@@ -39,19 +39,26 @@ struct Surroundings {
 
 /// The screen and the popup in front, which may still be fading in, and the card that zooms in with that popup.
 struct InFront {
-    const Node* screen = nullptr;
-    const Node* popup = nullptr;
+    Node* screen = nullptr;
+    Node* popup = nullptr;
     const Node* zooming = nullptr;
 
     static InFront Now() {
         InFront front;
-        if (const Popup* top = TopPopup()) {
+        if (Popup* top = TopPopup()) {
             front.popup = &top->GetNode();
             front.zooming = top->ZoomContainer();
         }
-        const Screen* screen = ScreenManager::Exists() ? ScreenManager::Instance()->CurrentScreen() : nullptr;
+        Screen* screen = ScreenManager::Exists() ? ScreenManager::Instance()->CurrentScreen() : nullptr;
         if (screen) front.screen = &screen->GetNode();
         return front;
+    }
+
+    /// The frame lays out what has just opened only once it begins to show, which would be a frame too late.
+    void LayOutNow() const {
+        for (Node* node : {screen, popup}) {
+            if (node) node->LayOutNow();
+        }
     }
 
     /// Screens that are not in front stay active, faded out.
@@ -265,8 +272,7 @@ std::vector<KeptInView> WhatToKeepInView() {
 
 float ToastAnchor::Settle(Node& toast) {
     settledFor = Context();
-    // A popup that has just opened is laid out only once it begins to show, which would be a frame too late.
-    Engine::Current().Root().LayOutNow();
+    InFront::Now().LayOutNow();
     rest = FreestSpot(toast);
     const float canvasWidth = Engine::Current().CanvasSize().x;
     toast.SetSizeDelta(rest.size).SetX(rest.left + (rest.size.x - canvasWidth) / 2);
