@@ -140,6 +140,7 @@ Node& BuildKey(Node& pad) {
     Node& pressed = kit::Panel(key, "pressed", Tone::ACCENT, {.radius = KEY_RADIUS}).GetNode();
     Text& pressedDigit = kit::Value(pressed, "pressed_text", {.tone = Tone::ON_ACCENT});
     key.Add<Button>().SetCaption(digit);
+    key.Add<KeepInView>();
     key.Add<NumberButton>({.numberText = &digit, .clickImg = &pressed, .clickShowTxt = &pressedDigit});
     return key;
 }
@@ -157,9 +158,8 @@ Controls BuildControls(Node& parent, Node& board) {
     BuildCurrencyBadge(*autoNotes.icon, CurrencyManager::AUTO_NOTES, TOOL_BADGE_OFFSET);
     BuildCurrencyBadge(*hint.icon, CurrencyManager::HINTS, TOOL_BADGE_OFFSET);
 
-    Node& keys = column.AddChild("number_pad").PreferHeight(PAD_HEIGHT);
-    keys.Add<KeepInView>();
-    auto& pad = keys.Add<NumberPad>({.numberButtonTemplate = BuildKey});
+    auto& pad =
+        column.AddChild("number_pad").PreferHeight(PAD_HEIGHT).Add<NumberPad>({.numberButtonTemplate = BuildKey});
     return {
         &column,      &pad,        &BuildNotesSwitch(*notes.icon), autoNotes.node, &BuildHintTip(column), undo.button,
         erase.button, notes.button};
