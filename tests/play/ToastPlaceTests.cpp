@@ -78,6 +78,8 @@ TEST_F(ToastPlace, AToastLeavesTheGameControlsInViewAndMovesOutOfTheWayOfASheetT
     Playing::StartGame(*this, "easy");
     ShowToast();
     EXPECT_THAT(Covered(), IsEmpty());
+    // Under a single row of keys there is room for it across the canvas.
+    EXPECT_EQ(Anchor().Rest().size.x, Anchor().FullSize().x);
 
     Tap("game_settings");
     // Out of the way at once, while the sheet rises, and not only once it has risen.
