@@ -4,9 +4,12 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/localization/Localize.h"
 #include "framework/toast/Toast.h"
 #include "framework/toast/ToastAnchor.h"
 #include "support/AppTest.h"
+#include "support/InView.h"
 #include "support/Playing.h"
 
 namespace {
@@ -32,16 +35,41 @@ protected:
         return !text.Overflows() && text.Style().size * text.Style().minScale >= 30;
     }
 
-    /// The names of what the resting toast covers of what must stay in view.
-    static std::vector<std::string> Covered() {
+    /// Where the toast shows now, in pixels.
+    static platform::PixelRect Shown() {
         const Engine& engine = Engine::Current();
-        const Node& box = *engine.Root().Find("toast");
-        const platform::PixelRect rest = NearestPixels(engine.CanvasToPixels().Apply(box.CanvasRect()));
+        return NearestPixels(engine.CanvasToPixels().Apply(engine.Root().Find("toast")->CanvasRect()));
+    }
+
+    /// Where the toast is going to rest, in pixels.
+    static platform::PixelRect Resting() {
+        const Engine& engine = Engine::Current();
+        const Rect canvas = engine.Root().LocalRect();
+        const ToastAnchor::Spot& rest = Anchor().Rest();
+        const Rect rect{{canvas.min.x + rest.left, canvas.Max().y - rest.top - rest.size.y}, rest.size};
+        return NearestPixels(engine.CanvasToPixels().Apply(rect));
+    }
+
+    static std::vector<std::string> NamesUnder(const platform::PixelRect& place, const std::vector<Element>& elements) {
         std::vector<std::string> names;
-        for (const Element& element : ToastObstacles()) {
-            if (element.rect.Overlaps(rest)) names.push_back(element.name);
+        for (const Element& element : elements) {
+            if (element.rect.Overlaps(place)) names.push_back(element.name);
         }
         return names;
+    }
+
+    /// The names of what the resting toast covers of what must stay in view.
+    static std::vector<std::string> Covered() { return NamesUnder(Shown(), ToastMustLeaveInView()); }
+
+    /// The texts that the toast covers within the part of that name.
+    static std::vector<std::string> CoveredTextsOf(const std::string& part) {
+        const Node* within = Engine::Current().Root().Find(part);
+        return NamesUnder(Shown(), Inspector::Elements([within](const Element& element) {
+                              for (const Node* node = element.node; node; node = node->Parent()) {
+                                  if (node == within) return !element.text.empty();
+                              }
+                              return false;
+                          }));
     }
 };
 
@@ -50,6 +78,8 @@ TEST_F(ToastPlace, AToastLeavesTheGameControlsInViewAndMovesOutOfTheWayOfASheetT
     Playing::StartGame(*this, "easy");
     ShowToast();
     EXPECT_THAT(Covered(), IsEmpty());
+    // Under a single row of keys there is room for it across the canvas.
+    EXPECT_EQ(Anchor().Rest().size.x, Anchor().FullSize().x);
 
     Tap("game_settings");
     // Out of the way at once, while the sheet rises, and not only once it has risen.
@@ -82,6 +112,39 @@ TEST_F(ToastPlace, WhereNoBandAcrossIsFreeAToastNarrowsOrShortensToFitTheRoomTha
     EXPECT_THAT(Covered(), IsEmpty());
     EXPECT_LT(Anchor().Rest().size.x, Anchor().FullSize().x);
     EXPECT_TRUE(TextIsWhole());
+}
+
+// The figures over a 16x16 board leave little room at this shape, and German's toasts are long.
+TEST_F(ToastPlace, AGermanToastOnA16x16GameLeavesTheFiguresInView) {
+    Playing::LaunchPastFirstRun(*this);
+    LocalizationManager::GetInstance().SetLanguage("German");
+    Playing::StartGame(*this, "16x16");
+    for (const char* key : {"NO_AD_TIPS", "DAILY_GOAL_COMPLETE_TIPS", "UNLOCK_AVATAR_FRAME_TIPS", "SHARE_FAILED"}) {
+        ShowToast(Localize(key));
+        EXPECT_THAT(CoveredTextsOf("figures"), IsEmpty()) << key;
+        EXPECT_THAT(Covered(), IsEmpty()) << key;
+        EXPECT_TRUE(TextIsWhole()) << key;
+        Wait(3);
+    }
+}
+
+// A new player has no seed to unlock, and the garden says so with a toast over the gift.
+TEST_F(ToastPlace, AToastOverTheDailyGiftGoesStraightToAFreePlaceAsTheGiftCloses) {
+    Playing::LaunchPastFirstRun(*this);
+    Tap("daily_gift");
+    Wait(0.5);
+    Tap("daily_gift_collect");
+    ASSERT_TRUE(Toast::Instance()->Showing());
+    WaitUntil([this] { return TopPopup().empty(); });
+    ASSERT_TRUE(Toast::Instance()->Showing());
+    EXPECT_THAT(NamesUnder(Resting(), ToastMustLeaveInView()), IsEmpty());
+    int previousTop = Shown().y;
+    for (int frame = 0; frame < 20; ++frame) {
+        Wait(1.0 / 60);
+        EXPECT_GE(Shown().y, previousTop) << "the toast went back before it came down, at frame " << frame;
+        previousTop = Shown().y;
+    }
+    EXPECT_THAT(Covered(), IsEmpty());
 }
 
 TEST_F(ToastPlace, WhereEveryPlaceCoversSomethingAToastHidesATitleRatherThanTheWayBack) {

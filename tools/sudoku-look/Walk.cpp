@@ -19,6 +19,7 @@
 #include "framework/toast/Toast.h"
 #include "framework/toast/ToastAnchor.h"
 #include "platform/Platform.h"
+#include "support/InView.h"
 #include "support/Playing.h"
 
 namespace look {
@@ -323,7 +324,7 @@ std::vector<std::string> Walk::ToastFaults(const std::string& shot) {
     const Engine& engine = Engine::Current();
     const Node& box = *engine.Root().Find("toast");
     const platform::PixelRect rest = NearestPixels(engine.CanvasToPixels().Apply(box.CanvasRect()));
-    const std::vector<Element> obstacles = ToastObstacles();
+    const std::vector<Element> obstacles = ToastMustLeaveInView();
     std::vector<std::string> faults;
     for (const Element& text : Inspector::Named("toast_text")) {
         if (text.overflows) faults.push_back("the toast's text " + Quoted(text) + " is cut off or leaves its box");

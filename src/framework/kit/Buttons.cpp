@@ -6,6 +6,7 @@
 #include "framework/kit/PressFeedback.h"
 #include "framework/kit/Texts.h"
 #include "framework/sound/ButtonSound.h"
+#include "framework/toast/KeepInView.h"
 
 namespace kit {
 
@@ -48,6 +49,7 @@ engine::Button& Pill(Node& parent, std::string_view key, Action action, const Bu
 
 engine::Button& Tappable(Node& node, Action action, TapLook look) {
     auto& button = node.Add<engine::Button>();
+    node.Add<KeepInView>();
     AddTapFeedback(button, look);
     if (action) button.onClick.Subscribe(button, std::move(action));
     return button;

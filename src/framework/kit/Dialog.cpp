@@ -7,6 +7,7 @@
 #include "framework/kit/Rows.h"
 #include "framework/kit/Texts.h"
 #include "framework/popup/Popup.h"
+#include "framework/toast/KeepInView.h"
 
 namespace kit {
 
@@ -27,6 +28,7 @@ Node& BuildRoot(Stage& stage, std::string id, const DialogLook& look) {
     Node& root = stage.popups.AddChild(std::move(id));
     const bool isPage = look.style == DialogStyle::Page;
     Node& backdrop = Panel(root, "backdrop", isPage ? Tone::BACKGROUND : Tone::BACKDROP).GetNode().BlockTouches();
+    backdrop.Add<KeepInView>(KeepInView::Kind::Backdrop);
     if (look.style == DialogStyle::Sheet && look.closesOnBack) {
         backdrop.Add<engine::Button>().onClick.Subscribe(backdrop, ClosePopup(root, true));
     }
@@ -58,6 +60,7 @@ Text& BuildTitle(Node& frame, const DialogLook& look) {
     }
     Node& line = Column(frame, {.padding = Insets::Sides(close && !look.picture ? TITLE_INSET : 0)}, "title_line");
     Text& title = Value(line, "title", {.size = Font::DIALOG_TITLE, .bold = true, .wrap = true});
+    title.GetNode().Add<KeepInView>(KeepInView::Kind::Reading);
     if (!look.title.empty()) SetKey(title, look.title);
     return title;
 }

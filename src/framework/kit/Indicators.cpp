@@ -9,6 +9,7 @@
 #include "framework/kit/Buttons.h"
 #include "framework/kit/Rows.h"
 #include "framework/kit/Texts.h"
+#include "framework/toast/KeepInView.h"
 
 namespace kit {
 
@@ -66,6 +67,7 @@ Toggle& SwitchRow(Node& parent, std::string_view icon, std::string_view key, std
     knob.Place(Anchor::Center, {(SWITCH_SIZE.y - SWITCH_SIZE.x) / 2, 0}, {SWITCH_SIZE.y - 16, SWITCH_SIZE.y - 16});
 
     auto& toggle = row.Add<Toggle>();
+    row.Add<KeepInView>();
     AddTapFeedback(toggle);
     toggle.onStateChanged.Subscribe(knob, [&] { ShowSwitch(track, knob, toggle.IsOn()); });
     return toggle;

@@ -3,12 +3,14 @@
 #include "framework/kit/Boxes.h"
 #include "framework/kit/Buttons.h"
 #include "framework/kit/Texts.h"
+#include "framework/toast/KeepInView.h"
 
 namespace kit {
 
 HeaderParts Header(Node& parent, std::string_view titleKey, Action back, std::string backName) {
     Node& bar = parent.AddChild("header").DockTop(TOP_BAR_HEIGHT).PreferHeight(TOP_BAR_HEIGHT);
     Text& title = Value(bar, "title", {.size = Font::DIALOG_TITLE, .bold = true});
+    title.GetNode().Add<KeepInView>(KeepInView::Kind::Reading);
     title.GetNode().Stretch(Insets::Sides(TOUCH_SIZE + 2 * GAP));
     if (!titleKey.empty()) SetKey(title, titleKey);
     if (back) {

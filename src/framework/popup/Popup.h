@@ -39,6 +39,8 @@ public:
 
     bool CanAndroidBackClosePopup() const { return settings.canAndroidBackClosePopup; }
     State GetState() const { return state; }
+    /// What grows to its full size as the popup opens; null for a popup that fades in.
+    Node* ZoomContainer() const { return settings.animType == AnimType::Zoom ? settings.animContainer : nullptr; }
 
 protected:
     virtual void OnShowing(const PopupData& /*inData*/) {}

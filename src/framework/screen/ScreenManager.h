@@ -28,6 +28,7 @@ public:
 
     /// Empty before the first show.
     std::string CurrentScreenId() const { return currentScreen ? currentScreen->Id() : ""; }
+    Screen* CurrentScreen() const { return currentScreen.Get(); }
     const std::string& HomeScreenId() const { return homeScreenId; }
     /// The top one last.
     const std::vector<std::string>& BackStack() const { return backStack; }

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/toast/ToastAnchor.h"
@@ -17,8 +18,6 @@ constexpr float SLIDE_IN_SECONDS = 0.2f;
 /// Includes the slide in.
 constexpr float SHOW_SECONDS = 2.5f;
 constexpr float SLIDE_OUT_SECONDS = 0.15f;
-/// A popup or screen that has just opened is still coming into view; after this, it stands where it will stay.
-constexpr float RESETTLE_SECONDS = 0.3f;
 
 struct ToastSlot {
     Handle<Toast> instance;
@@ -48,44 +47,44 @@ void Toast::ShowToast(std::string msg, ToastType toastType) {
     showing = true;
     GetNode().SetActive(true);
     Settle();
+    GetNode().SetY(side * HIDDEN_Y);
+    GetNode().Group().SetAlpha(0);
     SlideIn();
-    // What opened in the same frame is not in view yet.
-    ResettleSoon();
     Invoke(SHOW_SECONDS, [this] { HideToast(); });
 }
 
+/// A popup or screen that opens while the toast shows is seen here before the frame after its opening is drawn, and
+/// before its own frame when it opens on a tap.
 void Toast::OnUpdate() {
-    if (showing && !leaving && !resettling && view.anchor && view.anchor->Stale()) ResettleSoon();
+    if (showing && !leaving && view.anchor && view.anchor->Stale()) MoveAside();
 }
 
-void Toast::ResettleSoon() {
-    resettling = true;
-    // Once laid out, what has just opened already shows where its controls will be, give or take its way in.
-    Invoke(0, [this] {
-        if (showing && !leaving && Settle()) SlideInAgain();
-    });
-    Invoke(RESETTLE_SECONDS, [this] { Resettle(); });
+void Toast::Settle() {
+    if (view.anchor) side = view.anchor->Settle(GetNode());
 }
 
-bool Toast::Settle() {
-    if (!view.anchor) return false;
-    const ToastAnchor::Spot oldRest = view.anchor->Rest();
-    const float oldSide = std::exchange(side, view.anchor->Settle(GetNode()));
-    if (side != oldSide) GetNode().SetY(side * HIDDEN_Y);
-    return view.anchor->Rest() != oldRest;
-}
-
+/// The toast fades as it slides, since the place where it hides lies on the canvas when it rests far from an edge.
 void Toast::SlideIn() {
+    UIAnimation::DestroyAllAnimations(GetNode());
     UIAnimation::PositionY(GetNode(), side * SHOWN_Y, SLIDE_IN_SECONDS).Play();
+    UIAnimation::Alpha(GetNode().Group(), 1, SLIDE_IN_SECONDS).Play();
 }
 
-void Toast::Resettle() {
-    resettling = false;
-    if (showing && !leaving && Settle()) SlideInAgain();
-}
-
-void Toast::SlideInAgain() {
-    GetNode().SetY(side * HIDDEN_Y);
+/// Straight from where it shows now to its new place, unless that lies in the other half of the canvas: then it comes
+/// in afresh from that side rather than cross everything between.
+void Toast::MoveAside() {
+    const ToastAnchor::Spot before = view.anchor->Rest();
+    const float oldSide = side;
+    const float shownTop = GetNode().CanvasRect().Max().y;
+    Settle();
+    if (view.anchor->Rest() == before) return;
+    if (side != oldSide) {
+        GetNode().SetY(side * HIDDEN_Y);
+        GetNode().Group().SetAlpha(0);
+    } else {
+        const float restingTop = Engine::Current().Root().LocalRect().Max().y - view.anchor->Rest().top;
+        GetNode().SetY(side * SHOWN_Y + shownTop - restingTop);
+    }
     SlideIn();
 }
 
@@ -94,6 +93,7 @@ void Toast::HideToast() {
     UIAnimation& slide = UIAnimation::PositionY(GetNode(), side * HIDDEN_Y, SLIDE_OUT_SECONDS);
     slide.OnAnimationFinished = Bind(*this, &Toast::Finished);
     slide.Play();
+    UIAnimation::Alpha(GetNode().Group(), 0, SLIDE_OUT_SECONDS).Play();
 }
 
 void Toast::Finished(Node& node) {

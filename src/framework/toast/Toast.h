@@ -46,13 +46,11 @@ private:
     void OnFirstFrame() override;
     void OnUpdate() override;
 
-    /// Returns whether the toast's place has changed.
-    bool Settle();
+    void Settle();
+    /// From where it is to where it rests.
     void SlideIn();
-    /// Moves a toast that is showing to a place that suits what has opened under it, once that stands still.
-    void ResettleSoon();
-    void Resettle();
-    void SlideInAgain();
+    /// Moves a toast that is showing to a place that suits what has opened under it.
+    void MoveAside();
     void HideToast();
     void Finished(Node& node);
     void CheckMessages();
@@ -61,7 +59,6 @@ private:
     std::queue<ToastData> msgs;
     bool showing = false;
     bool leaving = false;
-    bool resettling = false;
     /// 1 for a toast that comes in from above, -1 from below.
     float side = 1;
 };

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Inspector.h"
+#include "platform/Pixels.h"
 
-/// Where the toast rests. Each toast settles where it covers no control that can be tapped now and no title in view,
-/// as high on the canvas as that allows: at its full size where it can, or else narrowed and as short as its text
-/// allows, in the highest free room beside what it must leave in view. Where every place covers one, it takes the place
-/// that covers the least.
+/// Where the toast rests. Each toast settles where it covers nothing that the screens, bars and popups in view have
+/// marked with `KeepInView`, as high on the canvas as that allows: at its full size where it can, or else narrowed and
+/// as short as its text allows, in the highest free room beside what it must leave in view. Where every place covers
+/// something, it takes the place that does the least harm.
 class ToastAnchor final : public Component {
 public:
     /// The least room between a toast and the canvas's upper or lower edge.
@@ -32,8 +33,9 @@ public:
     explicit ToastAnchor(Vec2 fullSize) : fullSize(fullSize) {}
 
     /// Docks this node for `toast`, its child, and gives the toast its size and the pivot for that place. The toast's
-    /// layout gives the height that its content needs at each width. Returns 1 when the toast comes in from above, and
-    /// -1 when it comes in from below.
+    /// layout gives the height that its content needs at each width. What has opened in this frame counts as it will
+    /// stand once it has come into view. Returns 1 when the toast comes in from above, and -1 when it comes in from
+    /// below.
     float Settle(Node& toast);
     const Spot& Rest() const { return rest; }
     Vec2 FullSize() const { return fullSize; }
@@ -43,14 +45,20 @@ public:
 private:
     static std::string Context();
     Spot FreestSpot(const Node& toast) const;
-    /// From the full width down to the least, each as tall as the toast's content needs at that width.
-    std::vector<Vec2> NarrowedSizes(const Node& toast) const;
 
     Vec2 fullSize;
     std::string settledFor;
     Spot rest;
 };
 
-/// What a resting toast must leave in view: the controls that can be tapped now, other than a backdrop that spans the
-/// canvas, and the titles of the top popup, or of the screen when no popup is shown.
-std::vector<Element> ToastObstacles();
+/// A marked node that a resting toast must leave in view, with the part of it that shows.
+struct KeptInView {
+    const Node* node = nullptr;
+    platform::PixelRect rect;
+    /// Where every place covers something, the place that covers the least weight is taken.
+    int weight = 0;
+};
+
+/// What is marked with `KeepInView` in front of the last marked backdrop, in drawing order. A popup's card counts at
+/// its full size while it zooms in.
+std::vector<KeptInView> WhatToKeepInView();

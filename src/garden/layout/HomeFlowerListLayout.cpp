@@ -1,6 +1,7 @@
 #include "garden/layout/HomeFlowerListLayout.h"
 
 #include "framework/kit/Kit.h"
+#include "framework/toast/KeepInView.h"
 #include "garden/home/FlowerCollectItemAtHome.h"
 #include "garden/layout/FlowerPotLayout.h"
 
@@ -46,6 +47,7 @@ FlowerListSelectAtHome& BuildHomeFlowerList(Node& homeScreen, Node& overlay) {
     const Action close = Call(root, &FlowerListSelectAtHome::CloseList);
     Node& backdrop = Panel(root, "backdrop", Tone::BACKDROP).GetNode();
     backdrop.Add<engine::Button>().onClick.Subscribe(backdrop, close);
+    backdrop.Add<KeepInView>(KeepInView::Kind::Backdrop);
 
     Node& mask = root.AddChild("opening").DockBottom(SHEET_HEIGHT).AddChild("mask");
     Node& list = ScrollColumn(BuildSheet(mask, close), {.padding = {MARGIN, MARGIN, 0, MARGIN}});

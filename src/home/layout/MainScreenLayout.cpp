@@ -3,6 +3,7 @@
 #include "engine/widgets/SizeWatcher.h"
 #include "framework/Edition.h"
 #include "framework/kit/Kit.h"
+#include "framework/toast/KeepInView.h"
 #include "garden/GardenIds.h"
 #include "garden/layout/FlowerPotLayout.h"
 #include "garden/layout/FlyInLayout.h"
@@ -30,7 +31,7 @@ constexpr TextLook CARD_PILL_TEXT{.size = Font::BODY + 2, .bold = true, .tone = 
 Node& BuildTitle(Node& page, MainScreen::View& view) {
     Node& block = Column(page, {.justify = Align::Center}, "title_block").PreferHeight(220);
     Node& title = Words(block, IsKillerEdition() ? "TITLE_KILLER" : "TITLE", {.size = 112, .bold = true}).GetNode();
-    title.PreferHeight(116);
+    title.PreferHeight(116).Add<KeepInView>(KeepInView::Kind::Reading);
 
     Node& line =
         Row(block, {.gap = 12, .padding = Insets::Sides(GAP)}, "upcoming_medal").PreferHeight(TOUCH_SIZE).Hug();

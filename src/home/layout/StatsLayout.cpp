@@ -5,6 +5,7 @@
 #include "engine/widgets/ToggleGroup.h"
 #include "framework/Edition.h"
 #include "framework/kit/Kit.h"
+#include "framework/toast/KeepInView.h"
 #include "home/layout/HomeParts.h"
 #include "home/stats/StatsListItem.h"
 #include "home/stats/StatsScreen.h"
@@ -28,6 +29,7 @@ void BuildTab(Node& row, std::string_view key, std::string_view name, ToggleGrou
     label.GetNode().Stretch(Insets::Sides(18));
 
     auto& toggle = tab.Add<Toggle>();
+    tab.Add<KeepInView>();
     toggle.SetGroup(group);
     AddTapFeedback(toggle, {.fadesWhenDisabled = false});
     toggle.onStateChanged.Subscribe(face, [&face, &toggle] { face.SetActive(toggle.IsOn()); });

@@ -1,4 +1,5 @@
 #include "framework/kit/Kit.h"
+#include "framework/toast/KeepInView.h"
 #include "play/hints/SmartReminder.h"
 #include "play/hints/SmartReminderPopup.h"
 #include "play/layout/InGameLayouts.h"
@@ -15,7 +16,7 @@ SmartReminder& BuildPanel(Node& root) {
     kit::IconDisc(heading, "hint", 80, kit::Tone::COLLECT_INK, kit::Tone::COLLECT_WASH);
     Text& name =
         kit::Value(heading, "hint_title", {.size = kit::Font::HEADING, .bold = true, .align = TextAlign::Left});
-    name.GetNode().Flex();
+    name.GetNode().Flex().Add<KeepInView>(KeepInView::Kind::Reading);
     kit::IconButton(heading, "close", "close", kit::ClosePopup(root, true));
 
     Text& text = kit::Value(panel, "hint_text", {.size = kit::Font::BODY + 2, .align = TextAlign::Left, .wrap = true});
@@ -43,7 +44,7 @@ void BuildSmartHintPopup(kit::Stage& stage) {
     Node& root = stage.popups.AddChild("smartReminderPopup");
     Image& dimming = kit::Panel(root, "backdrop", kit::Tone::NONE);
     dimming.SetColor(Color::Black());
-    dimming.GetNode().BlockTouches();
+    dimming.GetNode().BlockTouches().Add<KeepInView>(KeepInView::Kind::Backdrop);
 
     Node& boardHolder = root.AddChild("board_holder");
     boardHolder.Group().SetBlocksTouches(false);

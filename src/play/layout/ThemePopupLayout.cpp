@@ -4,6 +4,7 @@
 #include "framework/Utilities.h"
 #include "framework/kit/Kit.h"
 #include "framework/theme/ThemeCatalog.h"
+#include "framework/toast/KeepInView.h"
 #include "play/layout/InGameLayouts.h"
 #include "play/popups/ThemeSelectPopup.h"
 
@@ -49,6 +50,7 @@ Toggle& BuildChoice(Node& grid, int theme, const std::string& name) {
     tick.Place(Anchor::TopRight, {12, 12}, tick.Size());
 
     auto& toggle = choice.Add<Toggle>();
+    choice.Add<KeepInView>();
     toggle.SetCaption(kit::Words(choice, "THEME_" + Pellorin::Utilities::ToUpper(name)));
     toggle.onStateChanged.Subscribe(mark, [&] { mark.SetActive(toggle.IsOn()); });
     kit::AddTapFeedback(toggle);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Template.h"
 #include "framework/kit/Kit.h"
+#include "framework/toast/KeepInView.h"
 #include "platform/Platform.h"
 #include "services/standins/AdCard.h"
 
@@ -35,7 +36,7 @@ Node& BuildCard(Node& parent) {
 void ShowDialog(std::string name, Overlay::BackKey backKey, const std::function<void(Node& card)>& fill) {
     BuildWhole([&] {
         Node& root = Overlay::NewNode(std::move(name));
-        Panel(root, "backdrop", Tone::BACKDROP);
+        Panel(root, "backdrop", Tone::BACKDROP).GetNode().Add<KeepInView>(KeepInView::Kind::Backdrop);
         fill(BuildCard(root).Place(Anchor::Center, {}, {DIALOG_WIDTH, 0}).FitHeight());
         root.Add<Overlay>(backKey);
     });
@@ -94,7 +95,9 @@ void ShowShareSheet(const std::function<void(Node& card)>& fill) {
 void ShowAdCard(int cardNumber, int seconds, std::function<void(bool watched)> onEnd) {
     BuildWhole([&] {
         Node& root = Overlay::NewNode("ad_card");
-        PaintGradient(Panel(root, "backdrop", Tone::NONE), Tone::HERO_LIGHT, Tone::HERO_DEEP);
+        Image& backdrop = Panel(root, "backdrop", Tone::NONE);
+        PaintGradient(backdrop, Tone::HERO_LIGHT, Tone::HERO_DEEP);
+        backdrop.GetNode().Add<KeepInView>(KeepInView::Kind::Backdrop);
         Node& page = Column(root, {.gap = GAP, .padding = Insets::All(80)}, "page");
         SetKey(Chip(page, "ad_label", "video"), "AD_CARD_LABEL");
         Spring(page);

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/widgets/SizeWatcher.h"
 #include "framework/kit/Kit.h"
+#include "framework/toast/KeepInView.h"
 #include "play/board/BoardGrid.h"
 #include "play/board/BoardKeys.h"
 #include "play/board/BoardOpening.h"
@@ -75,6 +76,7 @@ Node& FigureOf(const Text& value) {
 InfoRow BuildInfoRow(Node& parent) {
     Node& row = kit::Row(parent, {.padding = {.left = 28, .right = 16}}, "game_info").PreferHeight(INFO_HEIGHT);
     Node& figures = kit::Row(row, {.gap = 12, .padding = {.right = 8}}, "figures").Flex();
+    figures.Add<KeepInView>(KeepInView::Kind::Reading);
     Node& title = kit::Column(figures, {.justify = Align::Center}, "title_figure").Flex(1.35f);
     InfoRow info{};
     info.node = &row;
@@ -138,6 +140,7 @@ Node& BuildKey(Node& pad) {
     Node& pressed = kit::Panel(key, "pressed", Tone::ACCENT, {.radius = KEY_RADIUS}).GetNode();
     Text& pressedDigit = kit::Value(pressed, "pressed_text", {.tone = Tone::ON_ACCENT});
     key.Add<Button>().SetCaption(digit);
+    key.Add<KeepInView>();
     key.Add<NumberButton>({.numberText = &digit, .clickImg = &pressed, .clickShowTxt = &pressedDigit});
     return key;
 }
@@ -194,6 +197,8 @@ GameManager::View BuildGameScreen(kit::Stage& stage) {
     const InfoRow info = BuildInfoRow(area);
     kit::Spring(area, 0.4f);
     BoardGrid& grid = BuildBoardGrid(area.AddChild("board_slot").PreferHeight(WIDTH - BoardGrid::INSET), WIDTH);
+    // Its cells, as one.
+    grid.GetNode().Add<KeepInView>();
     kit::Spring(area, 1);
     const Controls controls = BuildControls(area, grid.GetNode());
     Node& foot = area.AddChild("foot").PreferHeight(FOOT_HEIGHT);

@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Slider.h"
 #include "framework/kit/Kit.h"
+#include "framework/toast/KeepInView.h"
 #include "play/game/layout/GamePopupLayouts.h"
 #include "play/game/popups/PuzzleCompletePopup.h"
 #include "play/game/popups/PuzzleDailyCompletedPopup.h"
@@ -50,7 +51,7 @@ Celebration BuildCelebration(kit::Stage& stage, std::string id, Sprite picture, 
     Node& root = stage.popups.AddChild(std::move(id));
     Image& backdrop = kit::Panel(root, "backdrop", Tone::NONE);
     kit::PaintGradient(backdrop, Tone::HERO_DEEP, Tone::HERO_LIGHT);
-    backdrop.GetNode().BlockTouches();
+    backdrop.GetNode().BlockTouches().Add<KeepInView>(KeepInView::Kind::Backdrop);
 
     const LinearOptions page{.gap = 40, .padding = Insets::Sides(72, kit::MARGIN), .justify = Align::Center};
     Node& frame = kit::Column(root, page, "frame");

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "framework/kit/Kit.h"
+#include "framework/toast/KeepInView.h"
 #include "play/game/layout/GamePopupLayouts.h"
 #include "play/game/popups/CompletedPercentPopup.h"
 #include "play/game/popups/NewbeePopup.h"
@@ -31,6 +32,7 @@ void BuildPercentPopup(kit::Stage& stage) {
     Node& root = stage.popups.AddChild(CompletedPercentPopup::ID);
     Node& backdrop = kit::Panel(root, "skip_banner", Tone::BACKDROP).GetNode();
     backdrop.Group().SetAlpha(0.35f);
+    backdrop.Add<KeepInView>(KeepInView::Kind::Backdrop);
     backdrop.Add<Button>().onClick.Subscribe(backdrop, kit::ClosePopup(root, false));
 
     Node& banner = kit::Column(root, {.gap = kit::GAP, .padding = Insets::Sides(kit::MARGIN, 52)}, "banner");
