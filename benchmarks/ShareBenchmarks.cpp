@@ -45,20 +45,24 @@ void ShareEachCard(benchmark::State& state) {
         double longest = 0;
         std::string during;
         int longFrames = 0;
-        std::string card;
+        std::string now;
         app.Headless().onFrame = [&](double milliseconds) {
             if (milliseconds > FRAME_MILLISECONDS) {
                 ++longFrames;
-                fmt::print(stderr, "{:6.1f} ms sharing {}\n", milliseconds, card);
+                fmt::print(stderr, "{:6.1f} ms {}\n", milliseconds, now);
             }
-            if (milliseconds > longest) std::tie(longest, during) = std::tie(milliseconds, card);
+            if (milliseconds > longest) std::tie(longest, during) = std::tie(milliseconds, now);
         };
         for (const auto& [popup, input] : cards) {
-            card = popup;
+            now = "opening " + popup;
             PopupManager::Instance()->Show(popup, input);
             app.Wait(SETTLE_SECONDS);
+            now = "sharing " + popup;
             app.Tap("share_card");
-            app.TapWhenReady("share_close");
+            app.WaitUntil([&app] { return app.IsTappable("share_close"); });
+            app.Wait(SETTLE_SECONDS);
+            now = "closing the share sheet of " + popup;
+            app.Tap("share_close");
             app.Wait(SETTLE_SECONDS);
         }
         state.SetIterationTime(longest / 1000);
@@ -66,6 +70,12 @@ void ShareEachCard(benchmark::State& state) {
         state.SetLabel(during);
     }
 }
-BENCHMARK(ShareEachCard)->ArgName("scale")->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ShareEachCard)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

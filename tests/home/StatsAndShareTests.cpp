@@ -1,6 +1,10 @@
+#include <chrono>
 #include <filesystem>
 
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
 #include "framework/popup/PopupManager.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "progression/achievements/AchievementManager.h"
 #include "support/AppTest.h"
@@ -73,11 +77,29 @@ TEST_F(StatsAndShare, EachCardWritesItsPictureAndCloses) {
         PopupManager::Instance()->Show(card.popup, card.input);
         Wait(0.3);
         Tap("share_card");
-        TapWhenReady("share_close");
+        WaitUntil([this] { return IsTappable("share_close"); });
+        EXPECT_EQ(Bitmap::DecodePng(platform::files::Read(PictureNamed(card.file)).value()).width, options.size.width);
+        Tap("share_close");
         Wait(0.5);
-        EXPECT_TRUE(std::filesystem::exists(PictureNamed(card.file)));
         EXPECT_EQ(TopPopup(), "");
     }
+}
+
+/// A picture that a frame had no time to wait for shows in a later frame, and so would be missing from a screenshot of
+/// the first: here every new picture is late.
+TEST_F(StatsAndShare, TheSharedPictureWaitsForThePicturesOfTheSharingLook) {
+    OpenEasyStatistics();
+    const auto share = [this] {
+        Tap("share_stats");
+        Wait(0.5);
+        Tap("share_card");
+        TapWhenReady("share_close");
+        Wait(0.5);
+        return Bitmap::DecodePng(platform::files::Read(PictureNamed("ShareInfo")).value());
+    };
+    const Bitmap drawnAtOnce = share();
+    Engine::Current().GetRenderer().SetPictureThreads(1, std::chrono::microseconds(0));
+    EXPECT_TRUE(share() == drawnAtOnce);
 }
 
 TEST_F(StatsAndShare, AFailedShareSaysSoAndCanBeTriedAgain) {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/render/Bitmap.h"
 #include "framework/popup/Popup.h"
 
 namespace Pellorin::Sudoku {
 
-/// A card that shares a picture of itself: for the length of a screenshot, the logo takes the place of its buttons.
+/// A card that shares a picture of itself: from the screenshot until the picture is handed over, the logo takes the
+/// place of its buttons.
 class SharePopup : public Popup {
 public:
     struct Card {
@@ -20,7 +20,8 @@ public:
 
     static constexpr float LOGO_HEIGHT = 180;
 
-    /// Closes the popup. When the picture cannot be shared, the player is told and the card stays.
+    /// Closes the popup once the share sheet has the picture. When it cannot have it, the player is told and the card
+    /// stays.
     void Share();
 
 protected:
@@ -31,12 +32,14 @@ protected:
 
 private:
     Routine Sharing();
-    bool HandOver(const Bitmap& picture) const;
+    void Shared(const std::string& failure);
     void SetSharingLook(bool sharing);
 
     Card card;
     std::string fileName;
     RoutineHandle sharingRoutine;
+    /// From the copy of the screen until the share sheet has the picture, or the player has been told why not.
+    bool handingOver = false;
 };
 
 }  // namespace Pellorin::Sudoku
