@@ -57,6 +57,7 @@ void ShareEachCard(benchmark::State& state) {
             now = "opening " + popup;
             PopupManager::Instance()->Show(popup, input);
             app.Wait(SETTLE_SECONDS);
+            app.AwaitPictures();
             now = "sharing " + popup;
             app.Tap("share_card");
             app.WaitUntil([&app] { return app.IsTappable("share_close"); });

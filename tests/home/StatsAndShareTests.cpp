@@ -92,6 +92,7 @@ TEST_F(StatsAndShare, TheSharedPictureWaitsForThePicturesOfTheSharingLook) {
     const auto share = [this] {
         Tap("share_stats");
         Wait(0.5);
+        AwaitPictures();
         Tap("share_card");
         TapWhenReady("share_close");
         Wait(0.5);

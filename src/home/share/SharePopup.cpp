@@ -30,11 +30,14 @@ void SharePopup::Share() {
 
 Routine SharePopup::Sharing() {
     SetSharingLook(true);
+    // The screen is copied in the frame after the one that paints the sharing look, which has enough to do, or later
+    // still if a picture that a frame had no time to wait for, such as the logo's, is yet to be painted.
     co_await EndOfFrame();
-    // A picture that a frame had no time to wait for, such as the logo's, is painted in a later one.
     const Renderer& renderer = Engine::Current().GetRenderer();
     const auto deadline = std::chrono::steady_clock::now() + LONGEST_WAIT_FOR_PICTURES;
-    while (renderer.IsWaiting() && std::chrono::steady_clock::now() < deadline) co_await EndOfFrame();
+    do {
+        co_await EndOfFrame();
+    } while (renderer.IsWaiting() && std::chrono::steady_clock::now() < deadline);
     handingOver = true;
     // Only the copy of the pixels is made in a frame; the picture is encoded and written while the frames go on.
     ShareHelper::Share(Utilities::CaptureScreenshot(), fileName, "message", "sub", Bind(*this, &SharePopup::Shared));
