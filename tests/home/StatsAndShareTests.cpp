@@ -1,10 +1,15 @@
+#include <gmock/gmock.h>
+
 #include <chrono>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "framework/popup/PopupManager.h"
 #include "platform/Files.h"
+#include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "progression/achievements/AchievementManager.h"
 #include "support/AppTest.h"
@@ -101,6 +106,23 @@ TEST_F(StatsAndShare, TheSharedPictureWaitsForThePicturesOfTheSharingLook) {
     const Bitmap drawnAtOnce = share();
     Engine::Current().GetRenderer().SetPictureThreads(1, std::chrono::microseconds(0));
     EXPECT_TRUE(share() == drawnAtOnce);
+}
+
+/// The card has no back button while it is being shared, so the back key cannot cancel it either.
+TEST_F(StatsAndShare, TheBackKeyWaitsUntilTheShareSheetHasThePicture) {
+    Playing::LaunchPastFirstRun(*this);
+    std::vector<bool> closings;
+    PopupManager::Instance()->Show("statsSharePopup",
+                                   PopupData(&std::as_const(*Playing::Game().GetPuzzleGroup("easy"))),
+                                   [&closings](bool cancelled, const PopupData&) { closings.push_back(cancelled); });
+    Wait(0.3);
+    Tap("share_card");
+    Back();
+    TapWhenReady("share_open");
+    EXPECT_THAT(closings, testing::ElementsAre(false));
+    const auto& desktop = dynamic_cast<platform::RecordingDesktop&>(*Machine().desktop);
+    ASSERT_THAT(desktop.opened, testing::ElementsAre(PictureNamed("ShareInfo").string()));
+    EXPECT_EQ(Bitmap::DecodePng(platform::files::Read(desktop.opened[0]).value()).height, options.size.height);
 }
 
 TEST_F(StatsAndShare, AFailedShareSaysSoAndCanBeTriedAgain) {

@@ -25,7 +25,15 @@ void SharePopup::OnShowing(const PopupData& inData) {
 }
 
 void SharePopup::Share() {
-    if (!sharingRoutine.IsRunning() && !handingOver) sharingRoutine = StartRoutine(Sharing());
+    if (!IsSharing()) sharingRoutine = StartRoutine(Sharing());
+}
+
+void SharePopup::OnBackKey() {
+    if (!IsSharing()) Popup::OnBackKey();
+}
+
+bool SharePopup::IsSharing() const {
+    return sharingRoutine.IsRunning() || handingOver;
 }
 
 Routine SharePopup::Sharing() {

@@ -23,6 +23,8 @@ public:
     /// Closes the popup once the share sheet has the picture. When it cannot have it, the player is told and the card
     /// stays.
     void Share();
+    /// Closes the card, but not while it is being shared, when it has no back button either.
+    void OnBackKey() override;
 
 protected:
     SharePopup(Card card, std::string fileName) : card(card), fileName(std::move(fileName)) {}
@@ -31,6 +33,7 @@ protected:
     void OnShowing(const PopupData& inData) override;
 
 private:
+    bool IsSharing() const;
     Routine Sharing();
     void Shared(const std::string& failure);
     void SetSharingLook(bool sharing);
