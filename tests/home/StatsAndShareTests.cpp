@@ -1,10 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "app/HeadlessApp.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "framework/popup/PopupManager.h"
@@ -123,6 +133,52 @@ TEST_F(StatsAndShare, TheBackKeyWaitsUntilTheShareSheetHasThePicture) {
     const auto& desktop = dynamic_cast<platform::RecordingDesktop&>(*Machine().desktop);
     ASSERT_THAT(desktop.opened, testing::ElementsAre(PictureNamed("ShareInfo").string()));
     EXPECT_EQ(Bitmap::DecodePng(platform::files::Read(desktop.opened[0]).value()).height, options.size.height);
+}
+
+/// The picture is written through a temporary file, here a pipe that takes a page at a time, and so holds the writing
+/// up until the test reads it, 0.3 s after it began.
+TEST_F(StatsAndShare, QuittingWhileThePictureIsWrittenFinishesItFirst) {
+    OpenEasyStatistics();
+    Tap("share_stats");
+    Wait(0.3);
+    const std::string temporary = PictureNamed("ShareInfo").string() + ".tmp";
+    platform::files::CreateFolder(Machine().folders.cache);
+    ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0);
+    const int peek = open(temporary.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(fcntl(peek, F_SETPIPE_SZ, getpagesize()), 0);
+    std::atomic<bool> writing = false;
+    std::atomic<bool> read = false;
+    std::string written;
+    std::thread reader([&] {
+        pollfd waiting{.fd = peek, .events = POLLIN};
+        writing = poll(&waiting, 1, 5000) == 1;
+        // The end of the file comes only once no one else holds the pipe open for writing.
+        const int pipe = open(temporary.c_str(), O_RDONLY | O_NONBLOCK);
+        close(peek);
+        fcntl(pipe, F_SETFL, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::array<char, 4096> chunk{};
+        for (ssize_t count = 0; (count = ::read(pipe, chunk.data(), chunk.size())) > 0;)
+            written.append(chunk.data(), count);
+        close(pipe);
+        read = true;
+    });
+    Tap("share_card");
+    // Since no game time passes here while a background job runs, a frame would wait for the whole picture.
+    for (int frame = 0; frame < 10 && !writing; ++frame) {
+        for (int tries = 0; tries < 1000 && !writing; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!writing) Wait(HeadlessApp::FRAME_SECONDS);
+    }
+    const bool frameWaited = read;
+
+    Quit();
+    EXPECT_TRUE(read);
+    reader.join();
+    EXPECT_TRUE(writing);
+    EXPECT_FALSE(frameWaited);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_EQ(Bitmap::DecodePng(written).width, options.size.width);
 }
 
 TEST_F(StatsAndShare, AFailedShareSaysSoAndCanBeTriedAgain) {
