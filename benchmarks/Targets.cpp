@@ -56,6 +56,8 @@ const Target TARGETS[] = {
      "longest frame of the language popup, home screen still, 540x960", ONE_FRAME_MS},
     {"OpenTheLanguagePopup/scale:2/iterations:1/manual_time",
      "longest frame of the language popup, home screen still, 1080x1920", ONE_FRAME_MS},
+    {"ShareEachCard/scale:1/iterations:1/manual_time", "longest frame of sharing each card, 540x960", ONE_FRAME_MS},
+    {"ShareEachCard/scale:2/iterations:1/manual_time", "longest frame of sharing each card, 1080x1920", ONE_FRAME_MS},
     {"BuildTheMainScene/iterations:3/manual_time", "building \"Main\" and its first frame (in process)", 100},
 };
 

@@ -1,3 +1,10 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <map>
+#include <thread>
+
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "framework/SingletonAsset.h"
@@ -39,6 +46,36 @@ TEST_F(UtilitiesTest, AScreenshotCountsFromTheLowerLeftAndReplacesItsFile) {
     SaveTexture(CaptureScreenshot(), "shot");
     const std::string path = SaveScreenshot(0, 0, 20, 10, "shot");
     EXPECT_EQ(Bitmap::DecodePng(ReadAllBytes(path)), CreateTexture(20, 10, Color::Hex(0xff0000)));
+}
+
+TEST_F(UtilitiesTest, APictureSavedInTheBackgroundIsReportedOnceWrittenAndNoFrameWaitsForIt) {
+    const std::string cache = Machine().folders.cache;
+    platform::files::CreateFolder(cache);
+    // The file is written through a temporary one, here a pipe whose writer waits until the test reads it.
+    const std::string path = cache + "/slow.png";
+    ASSERT_EQ(mkfifo((path + ".tmp").c_str(), 0600), 0);
+    platform::files::CreateFolder(cache + "/blocked.png/in the way");
+    const Bitmap picture = CreateTexture(30, 20, Color::Hex(0x3366ff));
+    std::map<std::string, SavedTexture> reports;
+    for (const char* name : {"slow", "blocked"}) {
+        SaveTextureInBackground(picture, name, [&reports, name](const SavedTexture& saved) { reports[name] = saved; });
+    }
+    const auto waitFor = [&](const char* name) {
+        for (int frame = 0; frame < 2000 && !reports.contains(name); ++frame) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return reports.contains(name);
+    };
+
+    ASSERT_TRUE(waitFor("blocked"));
+    EXPECT_THAT(reports["blocked"].failure, testing::HasSubstr(cache + "/blocked.png"));
+    EXPECT_FALSE(reports.contains("slow"));
+    const std::string written = ReadAllBytes(path + ".tmp");
+    ASSERT_TRUE(waitFor("slow"));
+    EXPECT_EQ(reports["slow"].path, path);
+    EXPECT_EQ(reports["slow"].failure, "");
+    EXPECT_EQ(Bitmap::DecodePng(written), picture);
 }
 
 TEST_F(UtilitiesTest, FilesAreFoundDepthFirstAndListedBreadthFirst) {

@@ -16,9 +16,13 @@ TEST_F(Sharing, TheSheetOffersThePictureThatWasWrittenLast) {
     const auto& desktop = dynamic_cast<platform::RecordingDesktop&>(*Machine().desktop);
     const std::string path = Machine().folders.cache + "/ShareInfo.png";
     for (const Bitmap& picture : {Bitmap(8, 8, 0xff112233), Bitmap(4, 6, 0xff445566)}) {
-        ShareHelper::Share(picture, "ShareInfo", "message", "sub");
-        EXPECT_EQ(Bitmap::DecodePng(platform::files::Read(path).value()), picture);
+        std::vector<std::string> reports;
+        ShareHelper::Share(picture, "ShareInfo", "message", "sub", [&](const std::string& failure) {
+            reports.push_back(failure);
+            EXPECT_EQ(Bitmap::DecodePng(platform::files::Read(path).value()), picture);
+        });
         TapWhenReady("share_open");
+        EXPECT_THAT(reports, testing::ElementsAre(""));
         Tap("share_copy");
         EXPECT_EQ(TextOf("share_path"), path);
         Tap("share_close");
@@ -42,6 +46,16 @@ TEST_F(Sharing, WhatCannotBeDoneReachesTheCaller) {
     Start();
     EXPECT_THROW(ShareHelper::ShareImage(folder.Path("missing.png"), "", ""), platform::JavaError);
     EXPECT_THROW(Pellorin::Utilities::CallExternalAndroid<int>("vibrate", {200}), platform::JavaError);
+}
+
+TEST_F(Sharing, APictureThatCannotBeReadBackIsNamedInTheLogAndItsPathStillOffered) {
+    Launch();
+    const std::string path = folder.Path("damaged.png");
+    platform::files::WriteAtomically(path, "not a picture");
+    ShareHelper::ShareImage(path, "message", "sub");
+    Wait(0.1);
+    EXPECT_EQ(TextOf("share_path"), path);
+    EXPECT_TRUE(log.TakeError("Cannot show the picture at " + path));
 }
 
 }  // namespace

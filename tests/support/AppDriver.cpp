@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "app/HeadlessApp.h"
 #include "engine/Engine.h"
+#include "engine/render/Renderer.h"
 #include "framework/save/SaveManager.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
@@ -73,6 +76,18 @@ void AppDriver::WaitUntil(const std::function<bool()>& condition, double timeout
                 fmt::format("Waited {} s in vain, in scene \"{}\" on screen \"{}\" with popups [{}]", timeoutSeconds,
                             SceneName(), ScreenId(), fmt::join(Popups(), ", ")));
         }
+        Wait(HeadlessApp::FRAME_SECONDS);
+    }
+}
+
+void AppDriver::AwaitPictures() {
+    constexpr auto GIVE_UP_AFTER = std::chrono::seconds(10);
+    const auto start = std::chrono::steady_clock::now();
+    while (Engine::Current().GetRenderer().IsWaiting()) {
+        if (std::chrono::steady_clock::now() - start > GIVE_UP_AFTER) {
+            throw std::runtime_error("Pictures were still being rasterised after 10 s");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Wait(HeadlessApp::FRAME_SECONDS);
     }
 }

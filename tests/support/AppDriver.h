@@ -45,6 +45,9 @@ public:
     void Wait(double seconds);
     /// Runs frames until the condition holds, and throws if it does not in time.
     void WaitUntil(const std::function<bool()>& condition, double timeoutSeconds = 10);
+    /// Runs frames until the picture threads have nothing left to rasterise, a millisecond of real time apart, since
+    /// frames here take next to no time: a player sees the screen whole before touching it.
+    void AwaitPictures();
     /// Moves the wall clock without running frames, also between two runs.
     void Skip(double seconds) { WallClock().Advance(seconds); }
     platform::ManualClock& WallClock();

@@ -1,10 +1,26 @@
 #include "framework/utilities/Screenshots.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
+#include "framework/workers/BackgroundJob.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
 namespace Pellorin::Utilities {
+namespace {
+
+std::string PathInCache(const std::string& filename) {
+    return Machine().folders.cache + "/" + filename + ".png";
+}
+
+/// Touches nothing of the machine's, so any thread may call it.
+void WritePng(const Bitmap& texture, const std::string& folder, const std::string& path) {
+    platform::files::CreateFolder(folder);
+    platform::files::WriteAtomicallyUnflushed(path, texture.EncodePng());
+}
+
+}  // namespace
 
 Bitmap CaptureScreenshot() {
     const platform::PixelView screen = Engine::Current().Surface();
@@ -17,15 +33,23 @@ Bitmap CaptureScreenshot(int x, int y, int width, int height) {
 }
 
 std::string SaveTexture(const Bitmap& texture, const std::string& filename) {
-    const std::string& folder = Machine().folders.cache;
-    std::string path = folder + "/" + filename + ".png";
-    platform::files::CreateFolder(folder);
-    platform::files::WriteAtomicallyUnflushed(path, texture.EncodePng());
+    std::string path = PathInCache(filename);
+    WritePng(texture, Machine().folders.cache, path);
     return path;
 }
 
 std::string SaveScreenshot(int x, int y, int width, int height, const std::string& filename) {
     return SaveTexture(CaptureScreenshot(x, y, width, height), filename);
+}
+
+void SaveTextureInBackground(Bitmap texture, const std::string& filename,
+                             std::function<void(const SavedTexture& saved)> onSaved) {
+    auto picture = std::make_shared<const Bitmap>(std::move(texture));
+    std::string path = PathInCache(filename);
+    RunInBackground([picture, folder = Machine().folders.cache, path] { WritePng(*picture, folder, path); },
+                    [path, onSaved = std::move(onSaved)](const std::string& failure) {
+                        if (onSaved) onSaved({path, failure});
+                    });
 }
 
 Bitmap CreateTexture(int width, int height, Color color) {

@@ -1,5 +1,9 @@
 #include "home/share/SharePopup.h"
 
+#include <chrono>
+
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "framework/localization/Localize.h"
 #include "framework/toast/Toast.h"
@@ -8,6 +12,12 @@
 #include "services/share/ShareHelper.h"
 
 namespace Pellorin::Sudoku {
+namespace {
+
+/// Of real time, since a picture takes as long on a manual clock.
+constexpr std::chrono::seconds LONGEST_WAIT_FOR_PICTURES{1};
+
+}  // namespace
 
 void SharePopup::OnShowing(const PopupData& inData) {
     Popup::OnShowing(inData);
@@ -15,29 +25,41 @@ void SharePopup::OnShowing(const PopupData& inData) {
 }
 
 void SharePopup::Share() {
-    if (!sharingRoutine.IsRunning()) sharingRoutine = StartRoutine(Sharing());
+    if (!IsSharing()) sharingRoutine = StartRoutine(Sharing());
+}
+
+void SharePopup::OnBackKey() {
+    if (!IsSharing()) Popup::OnBackKey();
+}
+
+bool SharePopup::IsSharing() const {
+    return sharingRoutine.IsRunning() || handingOver;
 }
 
 Routine SharePopup::Sharing() {
     SetSharingLook(true);
+    // The screen is copied in the frame after the one that paints the sharing look, which has enough to do, or later
+    // still if a picture that a frame had no time to wait for, such as the logo's, is yet to be painted.
     co_await EndOfFrame();
-    const Bitmap picture = Utilities::CaptureScreenshot();
-    co_await EndOfFrame();
-    const bool shared = HandOver(picture);
-    co_await EndOfFrame();
-    SetSharingLook(false);
-    if (shared) Hide(false);
+    const Renderer& renderer = Engine::Current().GetRenderer();
+    const auto deadline = std::chrono::steady_clock::now() + LONGEST_WAIT_FOR_PICTURES;
+    do {
+        co_await EndOfFrame();
+    } while (renderer.IsWaiting() && std::chrono::steady_clock::now() < deadline);
+    handingOver = true;
+    // Only the copy of the pixels is made in a frame; the picture is encoded and written while the frames go on.
+    ShareHelper::Share(Utilities::CaptureScreenshot(), fileName, "message", "sub", Bind(*this, &SharePopup::Shared));
 }
 
-bool SharePopup::HandOver(const Bitmap& picture) const {
-    try {
-        ShareHelper::Share(picture, fileName, "message", "sub");
-        return true;
-    } catch (const std::runtime_error& error) {
-        Log::Error("[SharePopup] Could not share {}: {}", fileName, error.what());
-        Toast::Instance()->ShowToast(Localize("SHARE_FAILED"), Toast::ToastType::WarningText);
-        return false;
+void SharePopup::Shared(const std::string& failure) {
+    handingOver = false;
+    SetSharingLook(false);
+    if (failure.empty()) {
+        if (GetState() == State::Shown || GetState() == State::Showing) Hide(false);
+        return;
     }
+    Log::Error("[SharePopup] Could not share {}: {}", fileName, failure);
+    Toast::Instance()->ShowToast(Localize("SHARE_FAILED"), Toast::ToastType::WarningText);
 }
 
 void SharePopup::SetSharingLook(bool sharing) {

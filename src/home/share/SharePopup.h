@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/render/Bitmap.h"
 #include "framework/popup/Popup.h"
 
 namespace Pellorin::Sudoku {
 
-/// A card that shares a picture of itself: for the length of a screenshot, the logo takes the place of its buttons.
+/// A card that shares a picture of itself: from the screenshot until the picture is handed over, the logo takes the
+/// place of its buttons.
 class SharePopup : public Popup {
 public:
     struct Card {
@@ -20,8 +20,11 @@ public:
 
     static constexpr float LOGO_HEIGHT = 180;
 
-    /// Closes the popup. When the picture cannot be shared, the player is told and the card stays.
+    /// Closes the popup once the share sheet has the picture. When it cannot have it, the player is told and the card
+    /// stays.
     void Share();
+    /// Closes the card, but not while it is being shared, when it has no back button either.
+    void OnBackKey() override;
 
 protected:
     SharePopup(Card card, std::string fileName) : card(card), fileName(std::move(fileName)) {}
@@ -30,13 +33,16 @@ protected:
     void OnShowing(const PopupData& inData) override;
 
 private:
+    bool IsSharing() const;
     Routine Sharing();
-    bool HandOver(const Bitmap& picture) const;
+    void Shared(const std::string& failure);
     void SetSharingLook(bool sharing);
 
     Card card;
     std::string fileName;
     RoutineHandle sharingRoutine;
+    /// From the copy of the screen until the share sheet has the picture, or the player has been told why not.
+    bool handingOver = false;
 };
 
 }  // namespace Pellorin::Sudoku

@@ -133,9 +133,10 @@ void ShowConsentError(const std::string& error) {
     });
 }
 
-void ShowPictureShareSheet(const std::string& path, Sprite picture) {
+Image& ShowPictureShareSheet(const std::string& path) {
+    Image* preview = nullptr;
     ShowShareSheet([&](Node& card) {
-        Art(card, std::move(picture), PREVIEW_SIZE, "share_preview");
+        preview = &Art(card, Sprite(), PREVIEW_SIZE, "share_preview");
         Paragraph(card, "SHARE_SHEET_SAVED");
         BuildInsetText(card, "share_path", path);
         BuildDesktopButton(card, "SHARE_SHEET_OPEN", {.icon = "eye", .name = "share_open"}, [path] {
@@ -143,6 +144,7 @@ void ShowPictureShareSheet(const std::string& path, Sprite picture) {
         });
         BuildCopyButton(card, "SHARE_SHEET_COPY_PATH", ButtonStyle::Secondary, path);
     });
+    return *preview;
 }
 
 void ShowTextShareSheet(const std::string& text) {

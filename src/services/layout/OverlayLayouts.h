@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/render/Sprite.h"
+#include "engine/Fwd.h"
 
 // What the stand-ins put on the screen. Each is built when it is shown, and destroyed when it is closed.
 
@@ -11,5 +11,6 @@
 void ShowAdCard(int cardNumber, int seconds, std::function<void(bool watched)> onEnd);
 void ShowConsentForm(std::function<void(bool personalized)> onAnswer);
 void ShowConsentError(const std::string& error);
-void ShowPictureShareSheet(const std::string& path, Sprite picture);
+/// Gives the preview, which is empty until its picture is set.
+Image& ShowPictureShareSheet(const std::string& path);
 void ShowTextShareSheet(const std::string& text);

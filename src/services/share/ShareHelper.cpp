@@ -15,11 +15,22 @@ void CallShareUtility(std::string_view method, platform::JavaBridge::Arguments a
 
 }  // namespace
 
-void ShareHelper::Share(const Bitmap& texture, const std::string& fileName, const std::string& message,
-                        const std::string& subject) {
-    const std::string path = Pellorin::Utilities::SaveTexture(texture, fileName);
-    Log::Info("Share file path {}", path);
-    ShareImage(path, message, subject);
+void ShareHelper::Share(Bitmap texture, const std::string& fileName, const std::string& message,
+                        const std::string& subject, Shared onShared) {
+    Pellorin::Utilities::SaveTextureInBackground(
+        std::move(texture), fileName,
+        [message, subject, onShared = std::move(onShared)](const Pellorin::Utilities::SavedTexture& saved) {
+            std::string failure = saved.failure;
+            if (failure.empty()) {
+                Log::Info("Share file path {}", saved.path);
+                try {
+                    ShareImage(saved.path, message, subject);
+                } catch (const std::runtime_error& error) {
+                    failure = error.what();
+                }
+            }
+            if (onShared) onShared(failure);
+        });
 }
 
 void ShareHelper::ShareImage(const std::string& path, const std::string& message, const std::string& subject) {

@@ -2,8 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <memory>
+
 #include "engine/render/Bitmap.h"
+#include "engine/ui/Image.h"
+#include "framework/workers/BackgroundJob.h"
+#include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "services/layout/OverlayLayouts.h"
 
 namespace standins {
@@ -16,10 +22,23 @@ const std::string& SharedContent(const platform::JavaBridge::Arguments& argument
     return *content;
 }
 
+/// The sheet shows at once, and its preview once the picture has been read back and decoded, which a frame would not
+/// have time for.
 void ShareImage(const std::string& path) {
-    const auto png = platform::files::Read(path);
-    if (!png) throw platform::JavaError(fmt::format("There is no picture to share at {}", path));
-    ShowPictureShareSheet(path, Sprite(std::make_shared<Bitmap>(Bitmap::DecodePng(*png))));
+    if (!platform::files::Exists(path))
+        throw platform::JavaError(fmt::format("There is no picture to share at {}", path));
+    Image& preview = ShowPictureShareSheet(path);
+    auto picture = std::make_shared<std::shared_ptr<const Bitmap>>();
+    Pellorin::RunInBackground(
+        [path, picture] {
+            const auto png = platform::files::Read(path);
+            if (!png) throw platform::FileError("It is gone.");
+            *picture = std::make_shared<const Bitmap>(Bitmap::DecodePng(*png));
+        },
+        Guard(preview, [&preview, path, picture](const std::string& failure) {
+            if (!failure.empty()) return Log::Error("[ShareSheet] Cannot show the picture at {}: {}", path, failure);
+            preview.SetSprite(Sprite(*picture));
+        }));
 }
 
 }  // namespace
