@@ -27,6 +27,12 @@ constexpr int MAX_LAYOUT_PASSES = 4;
 
 Engine* current = nullptr;
 
+/// Pictures drawn once are kept here for the next runs.
+std::string PictureCacheFolder() {
+    const std::string& cache = Machine().folders.cache;
+    return cache.empty() ? std::string() : cache + "/pictures";
+}
+
 }  // namespace
 
 void BuildWhole(const Action& build) {
@@ -45,7 +51,7 @@ Engine::Engine()
     : scheduler(std::make_unique<Scheduler>()),
       tweener(std::make_unique<Tweener>()),
       root(std::make_unique<Node>("canvas")),
-      canvas(std::make_unique<Canvas>(*root, Machine().AssetPath("art"))),
+      canvas(std::make_unique<Canvas>(*root, Machine().AssetPath("art"), PictureCacheFolder())),
       pointer(std::make_unique<Pointer>(*root)),
       sceneRoot(&root->AddChild("scene")),
       persistentRoot(&root->AddChild("persistent")) {

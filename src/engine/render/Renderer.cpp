@@ -32,7 +32,8 @@ bool Hides(const DrawItem& item, platform::PixelRect area) {
 }  // namespace
 
 struct Renderer::Parts {
-    explicit Parts(std::string artFolder) : artFolder(artFolder), art(std::move(artFolder)) {}
+    Parts(std::string artFolder, std::string pictureCache)
+        : artFolder(artFolder), art(std::move(artFolder), render::PictureCache(std::move(pictureCache))) {}
 
     render::ShapePainter& PainterOf(const Shape&) { return shapes; }
     render::PicturePainter& PainterOf(const Picture&) { return pictures; }
@@ -54,7 +55,8 @@ struct Renderer::Parts {
     std::optional<render::FontWarmUp> fontWarmUp;
 };
 
-Renderer::Renderer(std::string artFolder) : parts(std::make_unique<Parts>(std::move(artFolder))) {}
+Renderer::Renderer(std::string artFolder, std::string pictureCache)
+    : parts(std::make_unique<Parts>(std::move(artFolder), std::move(pictureCache))) {}
 
 Renderer::~Renderer() = default;
 
@@ -68,7 +70,7 @@ void Renderer::SetLanguage(const std::string& tag) {
 }
 
 void Renderer::SetPictureThreads(int threads, std::chrono::microseconds wait) {
-    parts->pictures.SetWorkers(parts->artFolder, threads);
+    parts->pictures.SetWorkers(parts->artFolder, parts->art.Cache(), threads);
     parts->pictureThreads = threads;
     parts->pictureWait = wait;
 }
@@ -170,10 +172,15 @@ Vec2 Renderer::NaturalSize(const Sprite& sprite) {
 }
 
 Bitmap Renderer::Rasterize(const Sprite& sprite, int width, int height) {
-    Bitmap bitmap(width, height);
-    const render::CairoContext context(cairo_create(render::SurfaceOver(bitmap).get()));
-    parts->art.Draw(context.get(), sprite, {{}, render::ToVec2(width, height)});
-    return bitmap;
+    return parts->art.Rasterize(sprite, width, height);
+}
+
+const std::string& Renderer::PictureCache() const {
+    return parts->art.Cache().Folder();
+}
+
+int Renderer::SvgFilesParsed() const {
+    return parts->art.Parsed();
 }
 
 }  // namespace engine

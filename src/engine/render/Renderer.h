@@ -15,8 +15,9 @@ inline namespace engine {
 /// An item gives the same pixels whatever area is being painted and whatever was painted before.
 class Renderer {
 public:
-    /// `artFolder` holds the SVG files.
-    explicit Renderer(std::string artFolder);
+    /// `artFolder` holds the SVG files. The pictures drawn from them are kept in `pictureCache` from one run to the
+    /// next, when it is given.
+    explicit Renderer(std::string artFolder, std::string pictureCache = {});
     ~Renderer();
 
     /// The pixels per canvas unit. What is drawn upright at this scale is copied pixel for pixel.
@@ -70,6 +71,10 @@ public:
     /// A missing or malformed picture throws `platform::FatalError`, here and when it is painted.
     Vec2 NaturalSize(const Sprite& sprite);
     Bitmap Rasterize(const Sprite& sprite, int width, int height);
+    /// The folder given for the pictures kept, or none.
+    const std::string& PictureCache() const;
+    /// How many SVG files this renderer has parsed on the caller's thread: none for pictures that the cache holds.
+    int SvgFilesParsed() const;
 
 private:
     struct Parts;
