@@ -53,6 +53,9 @@ struct Renderer::Parts {
     render::TextPainter texts{fonts};
     render::MeshPainter meshes;
     std::optional<render::FontWarmUp> fontWarmUp;
+    /// To measure once the fonts are loaded, the last first, for the language of `labelsTag`.
+    std::vector<Label> labelsAhead;
+    std::string labelsTag;
 };
 
 Renderer::Renderer(std::string artFolder, std::string pictureCache)
@@ -158,13 +161,25 @@ bool Renderer::HasFontFamily(const std::string& family) {
     return parts->fonts.HasFamily(family);
 }
 
-void Renderer::WarmUpFonts(std::vector<std::string> samples) {
-    parts->fontWarmUp.emplace(parts->fonts, std::move(samples));
+void Renderer::WarmUpFonts(std::vector<std::string> samples, std::string tag, std::vector<Label> labels) {
+    parts->fontWarmUp.emplace(parts->fonts, std::move(samples), tag);
+    parts->labelsAhead = std::move(labels);
+    parts->labelsTag = std::move(tag);
 }
 
-bool Renderer::ContinueWarmUp() {
-    if (parts->fontWarmUp && !parts->fontWarmUp->Step()) parts->fontWarmUp.reset();
-    return parts->fontWarmUp.has_value();
+bool Renderer::ContinueWarmUp(std::chrono::microseconds budget) {
+    const auto start = std::chrono::steady_clock::now();
+    while (parts->fontWarmUp || !parts->labelsAhead.empty()) {
+        if (parts->fontWarmUp) {
+            if (!parts->fontWarmUp->Step()) parts->fontWarmUp.reset();
+        } else {
+            const std::string& tag = parts->labelsTag.empty() ? parts->fonts.Language() : parts->labelsTag;
+            parts->texts.MeasureAhead(parts->labelsAhead.back(), tag);
+            parts->labelsAhead.pop_back();
+        }
+        if (std::chrono::steady_clock::now() - start >= budget) break;
+    }
+    return parts->fontWarmUp || !parts->labelsAhead.empty();
 }
 
 Vec2 Renderer::NaturalSize(const Sprite& sprite) {

@@ -63,10 +63,12 @@ public:
     bool HasMissingGlyphs(const Label& label);
     bool HasFontFamily(const std::string& family);
     /// Starts loading ahead what the first showing of these texts would load, such as the fonts of their scripts, in
-    /// place of what was still to be loaded for others.
-    void WarmUpFonts(std::vector<std::string> samples);
-    /// Loads the next part of that, in a few milliseconds at most. False once nothing is left.
-    bool ContinueWarmUp();
+    /// place of what was still to be loaded for others. They are texts of the language of `tag`, or of the current
+    /// one when none is given.
+    /// The `labels`, texts of that language that do not wrap, are then measured ahead.
+    void WarmUpFonts(std::vector<std::string> samples, std::string tag = {}, std::vector<Label> labels = {});
+    /// Loads the next parts of that, for about `budget`. False once nothing is left.
+    bool ContinueWarmUp(std::chrono::microseconds budget);
 
     /// A missing or malformed picture throws `platform::FatalError`, here and when it is painted.
     Vec2 NaturalSize(const Sprite& sprite);
