@@ -1,5 +1,6 @@
 #include "platform/Locale.h"
 
+#include <fmt/format.h>
 #include <glib.h>
 #include <unicode/dtptngen.h>
 #include <unicode/numberformatter.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/Errors.h"
@@ -54,8 +56,26 @@ std::string Format(const icu::DateFormat& format, Date date) {
     return ToUtf8(format.format(date.DaysSince({1970, 1, 1}) * MILLISECONDS_IN_DAY, text));
 }
 
-/// What a kept pattern's file starts with: patterns change with the formats' version.
-constexpr std::string_view KEPT_PATTERN_HEADER = "short date pattern 1, ICU " U_ICU_VERSION "\n";
+/// What a kept pattern's file starts with: patterns change with the formats' version. The checksum of the pattern
+/// follows on a line of its own, and then the pattern.
+constexpr std::string_view KEPT_PATTERN_HEADER = "short date pattern 2, ICU " U_ICU_VERSION "\n";
+
+std::string ChecksumOf(const std::string& pattern) {
+    const std::unique_ptr<gchar, decltype(&g_free)> checksum(
+        g_compute_checksum_for_string(G_CHECKSUM_MD5, pattern.data(), static_cast<gssize>(pattern.size())), g_free);
+    return checksum.get();
+}
+
+/// The pattern of a kept file that is whole and of this version, so that a damaged one is never followed.
+std::optional<std::string> PatternIn(std::string_view file) {
+    if (!file.starts_with(KEPT_PATTERN_HEADER)) return std::nullopt;
+    file.remove_prefix(KEPT_PATTERN_HEADER.size());
+    const std::size_t lineEnd = file.find('\n');
+    if (lineEnd == std::string_view::npos) return std::nullopt;
+    std::string pattern(file.substr(lineEnd + 1));
+    if (file.substr(0, lineEnd) != ChecksumOf(pattern)) return std::nullopt;
+    return pattern;
+}
 
 std::string Padded(int number, std::size_t digits) {
     std::string text = std::to_string(number);
@@ -178,8 +198,7 @@ std::optional<std::string> Locale::KeptShortDate() const {
     if (shortDateFile.empty()) return std::nullopt;
     try {
         const std::optional<std::string> file = files::Read(shortDateFile);
-        if (file && file->starts_with(KEPT_PATTERN_HEADER))
-            keptShortDate->emplace(file->substr(KEPT_PATTERN_HEADER.size()));
+        if (file) keptShortDate = PatternIn(*file);
     } catch (const FileError& unreadable) {
         Log::Info("[Locale] {}", unreadable.what());
     }
@@ -193,7 +212,8 @@ void Locale::KeepShortDate(Date date, const std::string& formatted) const {
     if (FormatPlainly(pattern, date) != formatted || KeptShortDate() == pattern) return;
     try {
         files::CreateFolder(shortDateFile.substr(0, shortDateFile.rfind('/')));
-        files::WriteAtomicallyUnflushed(shortDateFile, std::string(KEPT_PATTERN_HEADER) + pattern);
+        files::WriteAtomicallyUnflushed(shortDateFile,
+                                        fmt::format("{}{}\n{}", KEPT_PATTERN_HEADER, ChecksumOf(pattern), pattern));
     } catch (const FileError& unwritable) {
         Log::Info("[Locale] {}", unwritable.what());
     }

@@ -69,7 +69,9 @@ TEST(Locale, AShortDatePatternKeptByAnEarlierRunGivesTheSameDates) {
     EXPECT_TRUE(files::Exists(kept.Path("short-date-de_de")));
 }
 
-TEST(Locale, AKeptShortDatePatternIsFollowedUntilItIsDamaged) {
+/// Cut short, emptied, of an older version, or with another pattern in it that would still read as a date: each is
+/// passed over for the formats, and replaced.
+TEST(Locale, ADamagedKeptShortDatePatternIsNeverFollowed) {
     const TempFolder kept;
     const std::string file = kept.Path("short-date-de_de");
     const auto inGermany = [&] {
@@ -78,13 +80,14 @@ TEST(Locale, AKeptShortDatePatternIsFollowedUntilItIsDamaged) {
         return locale.ShortDate({2026, 3, 9});
     };
     EXPECT_EQ(inGermany(), "09.03.2026");
-    std::string bytes = files::Read(file).value();
+    const std::string bytes = files::Read(file).value();
     ASSERT_TRUE(bytes.ends_with("\ndd.MM.y"));
-    files::WriteAtomicallyUnflushed(file, bytes.substr(0, bytes.size() - 7) + "d. 'of' M, ''y''");
-    EXPECT_EQ(inGermany(), "9. of 3, '2026'");
-
-    for (const std::string& damaged :
-         {bytes.substr(1), bytes.substr(0, bytes.size() - 7) + "dd.MMM.y", std::string()}) {
+    const std::string withoutPattern = bytes.substr(0, bytes.size() - 7);
+    std::string older = bytes;
+    older[older.find(" 2,") + 1] = '1';
+    for (const std::string& damaged : {bytes.substr(1), bytes.substr(0, bytes.size() - 1), withoutPattern + "d.M.y",
+                                       withoutPattern + "MM/dd/y", older, std::string()}) {
+        SCOPED_TRACE(damaged);
         files::WriteAtomicallyUnflushed(file, damaged);
         EXPECT_EQ(inGermany(), "09.03.2026");
         EXPECT_EQ(files::Read(file), bytes);
