@@ -19,6 +19,13 @@ constexpr std::uint32_t RED = 0xffff0000;
 constexpr std::uint32_t BLUE = 0xff0000ff;
 constexpr std::uint32_t GREEN = 0xff00ff00;
 
+/// Where a run shows the flag, in units, how many pixels a unit has, and the icon's width in pixels.
+struct Look {
+    Rect place{{10, 20}, {40, 20}};
+    float scale = 1;
+    int iconWidth = 4;
+};
+
 /// Two runs of the game, one after the other, as two renderers over the same art and cache folders.
 class PictureCacheTest : public testing::Test {
 protected:
@@ -38,17 +45,17 @@ protected:
         int parsed;
     };
 
-    Run Start() const {
-        Renderer renderer(art.Path(), kept.Path("pictures"));
+    Run Start(const Look& look = Look(), bool cached = true) const {
+        Renderer renderer(art.Path(), cached ? kept.Path("pictures") : std::string());
         Run run{.frame = Bitmap(SIDE, SIDE), .size = renderer.NaturalSize("flag")};
         const DrawItem flag{.content = Picture{"flag"},
-                            .rect = {{10, 20}, {40, 20}},
-                            .toPixels = {{1, 0}, {0, -1}, {0, SIDE}},
+                            .rect = look.place,
+                            .toPixels = {{look.scale, 0}, {0, -look.scale}, {0, SIDE}},
                             .color = Color::White(),
                             .clip = FRAME};
         const std::vector<const DrawItem*> items{&flag};
         renderer.Paint(run.frame.View(), FRAME, Color::Black(), items);
-        run.icon = renderer.Rasterize("flag", 4, 2);
+        run.icon = renderer.Rasterize("flag", look.iconWidth, 2);
         run.parsed = renderer.SvgFilesParsed();
         return run;
     }
@@ -84,6 +91,23 @@ TEST_F(PictureCacheTest, AChangedSvgIsDrawnAgain) {
     EXPECT_GT(changed.parsed, 0);
     EXPECT_EQ(changed.frame.At(20, 30), GREEN);
     EXPECT_EQ(changed.icon.pixels.front(), GREEN);
+}
+
+TEST_F(PictureCacheTest, APictureAtAnotherSizeOrScaleIsDrawnForItAndNotTakenFromTheCache) {
+    Start();
+    const std::pair<const char*, Look> looks[] = {
+        {"wider", {.place = {{5, 20}, {50, 20}}}},
+        {"at a scale of 1.5", {.place = {{4, 8}, {30, 15}}, .scale = 1.5f}},
+        {"a wider icon", {.iconWidth = 6}},
+    };
+    for (const auto& [what, look] : looks) {
+        SCOPED_TRACE(what);
+        const Run again = Start(look);
+        const Run uncached = Start(look, false);
+        EXPECT_GT(again.parsed, 0);
+        EXPECT_EQ(again.frame, uncached.frame);
+        EXPECT_EQ(again.icon, uncached.icon);
+    }
 }
 
 /// Cut short, emptied, a byte of the pixels or of the key changed, or written by another format of the cache: each is
