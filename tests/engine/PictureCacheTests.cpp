@@ -6,18 +6,17 @@
 
 #include "engine/render/Renderer.h"
 #include "platform/Files.h"
+#include "support/Pixels.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace pixels;
 using platform::PixelRect;
 
 constexpr int SIDE = 60;
 constexpr PixelRect FRAME{0, 0, SIDE, SIDE};
-constexpr std::uint32_t RED = 0xffff0000;
-constexpr std::uint32_t BLUE = 0xff0000ff;
-constexpr std::uint32_t GREEN = 0xff00ff00;
 
 /// Where a run shows the flag, in units, how many pixels a unit has, and the icon's width in pixels.
 struct Look {

@@ -7,18 +7,16 @@
 #include <thread>
 
 #include "platform/Errors.h"
+#include "support/Pixels.h"
 #include "support/TempFolder.h"
 
 namespace {
 
+using namespace pixels;
 using platform::PixelRect;
 
 constexpr int SIDE = 240;
 constexpr PixelRect FRAME{0, 0, SIDE, SIDE};
-constexpr std::uint32_t WHITE = 0xffffffff;
-constexpr std::uint32_t BLACK = 0xff000000;
-constexpr std::uint32_t RED = 0xffff0000;
-constexpr std::uint32_t BLUE = 0xff0000ff;
 constexpr Rect CARD{{20, 60}, {200, 120}};
 
 const std::vector<std::string> SENTENCES{
