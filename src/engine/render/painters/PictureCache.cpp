@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 
@@ -28,6 +29,9 @@ struct Header {
 };
 
 enum class Kind : std::uint8_t { Mask, Colored, Bitmap, Size };
+
+/// A folder that cannot be written is said once a run, not once a picture.
+std::atomic<bool> toldUnwritable = false;
 
 /// Before a raster's or a bitmap's rows, which follow without padding.
 struct PixelsHeader {
@@ -143,7 +147,10 @@ void PictureCache::Store(const CacheKey& key, std::string_view content) const {
     if (written) std::filesystem::rename(temporary, path, error);
     if (!written || error) {
         if (file >= 0) unlink(temporary.c_str());
-        Log::Info("[Pictures] Cannot keep a picture in {}: {}", folder, error ? error.message() : strerror(errno));
+        if (!toldUnwritable.exchange(true)) {
+            Log::Info("[Pictures] Cannot keep pictures in {}: {}. They are drawn again in each run.", folder,
+                      error ? error.message() : strerror(errno));
+        }
     }
 }
 
