@@ -193,22 +193,48 @@ void LongestFrameOfAnyChange(benchmark::State& state) {
 }
 BENCHMARK(LongestFrameOfAnyChange)->Apply(OnceAtBothScales);
 
-/// The longest frame of the language popup, which names each language in its own script, opened once the home screen
-/// has been still for a moment. Its first showing is when the fonts of most of those scripts would first be needed.
+/// The longest frame of the language popup, which names each language in its own script, opened from Settings once
+/// that has been still for a moment. Its first showing is when the fonts of most of those scripts would first be
+/// needed.
 void OpenTheLanguagePopup(benchmark::State& state) {
     for (auto _ : state) {
         AppDriver app;
         app.options.size = WindowAtScale(state);
         LaunchPastFirstRun(app);
         app.Wait(SETTLE_SECONDS);
+        app.Tap("settings");
+        app.Wait(SETTLE_SECONDS);
         double longest = 0;
         app.Headless().onFrame = [&longest](double frame) { longest = std::max(longest, frame); };
-        PopupManager::Instance()->Show("language_popup");
+        app.Tap("language");
         app.Wait(SETTLE_SECONDS);
         state.SetIterationTime(longest / 1000);
     }
 }
 BENCHMARK(OpenTheLanguagePopup)->Apply(OnceAtBothScales);
+
+/// The longest frame from the tap on a language in the language popup, reached from the home screen through Settings,
+/// until the new texts have settled, such as one whose script no text on screen has shown yet.
+void ChooseALanguage(benchmark::State& state, const char* language) {
+    for (auto _ : state) {
+        AppDriver app;
+        app.options.size = WindowAtScale(state);
+        app.options.pictureThreads = PICTURE_THREADS;
+        LaunchPastFirstRun(app);
+        app.Wait(SETTLE_SECONDS);
+        app.Tap("settings");
+        app.Wait(SETTLE_SECONDS);
+        app.Tap("language");
+        app.Wait(SETTLE_SECONDS);
+        FrameWatch watch(app);
+        watch.During(std::string("choosing ") + language);
+        app.Tap(language);
+        app.Wait(SETTLE_SECONDS);
+        state.SetIterationTime(watch.longest / 1000);
+    }
+}
+BENCHMARK_CAPTURE(ChooseALanguage, japanese, "Japanese")->Apply(OnceAtBothScales);
+BENCHMARK_CAPTURE(ChooseALanguage, korean, "Korean")->Apply(OnceAtBothScales);
 
 /// The frame that builds the home screen's scene and shows it, in a fresh app.
 void BuildTheMainScene(benchmark::State& state) {

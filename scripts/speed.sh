@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the optimised programs, runs every benchmark, and ends with a table of each figure beside its target.
 #   scripts/speed.sh [STARTS [STILL_SECONDS]]   how often the windowed game is started, how long a still screen is watched
-# The windowed game runs on $DISPLAY, or on an Xvfb of its own when there is none.
+# The windowed game runs on $DISPLAY, or on an Xvfb of its own when there is none, which outlives its clients as a
+# desktop's X server does.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 cd "$ROOT"
@@ -24,7 +25,7 @@ build/sudoku-benchmarks --benchmark_filter=MemoryInA9x9Game | tee "$reports/memo
 if [[ -z ${DISPLAY:-} ]]; then
     for number in $(seq 90 199); do
         [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
         server=$!
         export DISPLAY=:$number
         for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$number ]] && break; sleep 0.1; done

@@ -1,5 +1,6 @@
 // Starts the real game on the X display of $DISPLAY (Xvfb will do) and measures, from outside the process, how soon
-// its window shows a drawn frame, and what a still screen then costs.
+// its window shows a drawn frame, what a still screen then costs, and what the home screen and a 9x9 game hold in
+// memory. It clicks through xdotool.
 //   sudoku-launch-figures [STARTS [STILL_SECONDS]]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -14,7 +15,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -34,6 +37,9 @@ constexpr auto POLL_PERIOD = std::chrono::microseconds(500);
 constexpr auto GIVE_UP_AFTER = std::chrono::seconds(10);
 /// The launch page has gone and the home screen has settled by then.
 constexpr auto SETTLING = std::chrono::seconds(6);
+/// A popup has opened, or a new game has been dealt and shown, by then.
+constexpr auto POPUP_SETTLING = std::chrono::milliseconds(1500);
+constexpr auto GAME_SETTLING = std::chrono::seconds(4);
 /// A window that X has never drawn into reads as black; every screen of the game has a lighter background.
 constexpr unsigned long UNDRAWN = 0;
 constexpr int PROBE = 8;
@@ -43,6 +49,8 @@ constexpr double MOST_MILLISECONDS_TO_WINDOW = 100;
 constexpr double MOST_MILLISECONDS_TO_MAIN = 100;
 constexpr double MOST_OF_A_CORE = 0.5;
 constexpr double MOST_MEGABYTES = 60;
+/// What the home screen and a game may hold, from a start after the first, as a desktop's programs are started.
+constexpr double MOST_RESIDENT_MEGABYTES = 38;
 constexpr double ONE_FRAME_MILLISECONDS = 16;
 
 struct Game {
@@ -88,6 +96,52 @@ struct Game {
     }
 };
 
+/// What a process holds in memory, in megabytes, summed over the mappings of /proc/PID/smaps.
+struct Memory {
+    double resident = 0;
+    /// Its own pages that it has written to: heap, stacks, and what libraries and fonts keep for it.
+    double privateWritable = 0;
+    /// The largest mappings by resident memory, named after their files.
+    std::string largest;
+};
+
+Memory MemoryOf(pid_t pid) {
+    constexpr int LARGEST_SHOWN = 8;
+    constexpr double KILOBYTES_PER_MEGABYTE = 1024;
+    std::ifstream smaps(fmt::format("/proc/{}/smaps", pid));
+    std::map<std::string, double> residentOf;
+    std::string mapping;
+    Memory memory;
+    for (std::string line; std::getline(smaps, line);) {
+        std::istringstream words(line);
+        std::string field;
+        double kilobytes = 0;
+        words >> field;
+        if (!field.ends_with(':')) {
+            // A mapping's first line: address, permissions, offset, device, inode, and the file if it has one.
+            std::string skipped;
+            for (int word = 0; word < 4; ++word) words >> skipped;
+            mapping.clear();
+            words >> mapping;
+            mapping = mapping.empty() ? "[anonymous]" : std::filesystem::path(mapping).filename().string();
+            continue;
+        }
+        if (!(words >> kilobytes)) continue;
+        if (field == "Rss:") {
+            memory.resident += kilobytes / KILOBYTES_PER_MEGABYTE;
+            residentOf[mapping] += kilobytes / KILOBYTES_PER_MEGABYTE;
+        } else if (field == "Private_Dirty:") {
+            memory.privateWritable += kilobytes / KILOBYTES_PER_MEGABYTE;
+        }
+    }
+    std::vector<std::pair<std::string, double>> sorted(residentOf.begin(), residentOf.end());
+    std::ranges::sort(sorted, std::greater{}, &std::pair<std::string, double>::second);
+    for (std::size_t index = 0; index < sorted.size() && index < LARGEST_SHOWN; ++index) {
+        memory.largest += fmt::format("{}{} {:.1f}", index ? ", " : "", sorted[index].first, sorted[index].second);
+    }
+    return memory;
+}
+
 class XServer {
 public:
     XServer() : display(XOpenDisplay(nullptr), XCloseDisplay) {
@@ -121,6 +175,13 @@ public:
         }
         XDestroyImage(image);
         return pixels;
+    }
+
+    /// A click of the first button at a point of the window, through xdotool, as a player's.
+    static void Click(Window window, std::pair<int, int> point) {
+        const std::string line =
+            fmt::format("xdotool mousemove --window {} {} {} click 1", window, point.first, point.second);
+        if (std::system(line.c_str()) != 0) throw std::runtime_error("xdotool could not click in the game's window");
     }
 
     std::vector<unsigned long> Whole(Window window) const {
@@ -168,6 +229,11 @@ void BecomeAReturningPlayer(const std::string& folder, const std::string& dataFo
 void PrintRow(std::string_view what, double figure, std::string_view unit, double limit) {
     fmt::print("| {} | {:.4g} {} | {:.4g} {} | {} |\n", what, figure, unit, limit, unit,
                figure <= limit ? "met" : "MISSED");
+}
+
+/// Prints a figure that has no target of its own, as a row of the same table.
+void PrintReport(std::string_view what, double figure, std::string_view unit) {
+    fmt::print("| {} | {:.4g} {} | (report) | |\n", what, figure, unit);
 }
 
 /// What the game's log says about its frames: the longest that built a scene, and the longest of any other.
@@ -222,6 +288,63 @@ void MeasureStillScreen(const XServer& x, const std::string& folder, bool return
              ONE_FRAME_MILLISECONDS);
 }
 
+/// The centre of the control of that name on the screen that these commands to sudoku-drive lead to.
+std::pair<int, int> CentreOf(const std::string& folder, const std::string& dataFolder, const std::string& commands,
+                             const std::string& name) {
+    const std::string line = fmt::format("printf '{}ui\\n' | '{}/sudoku-drive' --data-dir '{}' --size 540x960",
+                                         commands, folder, dataFolder);
+    const std::unique_ptr<FILE, int (*)(FILE*)> answers(popen(line.c_str(), "r"), pclose);
+    std::string text;
+    for (char buffer[4096]; answers && fgets(buffer, sizeof buffer, answers.get());) text += buffer;
+    const std::regex element("\"name\":\"" + name + "\",\"rect\":\\[(\\d+),(\\d+),(\\d+),(\\d+)\\]");
+    std::smatch found;
+    if (!std::regex_search(text, found, element)) throw std::runtime_error("sudoku-drive shows no " + name);
+    return {std::stoi(found[1]) + std::stoi(found[3]) / 2, std::stoi(found[2]) + std::stoi(found[4]) / 2};
+}
+
+/// The memory of a returning player's home screen and of a 9x9 game that it starts, in the first start in the window
+/// and in one after it, which finds the pictures already drawn in the cache folder.
+void MeasureMemory(const XServer& x, const std::string& folder) {
+    const TempFolder seed;
+    const TempFolder trial;
+    BecomeAReturningPlayer(folder, seed.Path());
+    std::filesystem::remove_all(seed.Path("cache"));
+    std::filesystem::copy(seed.Path(), trial.Path(), std::filesystem::copy_options::recursive);
+    const auto newGame = CentreOf(folder, trial.Path(), "wait 3\\n", "new_game");
+    const auto easy = CentreOf(folder, trial.Path(), "wait 3\\npress new_game\\nwait 1\\n", "difficulty_easy");
+
+    const TempFolder data;
+    for (const bool cacheFilled : {false, true}) {
+        // The same save for both, with the cache folder of the first.
+        std::filesystem::remove_all(data.Path("SaveFiles"));
+        std::filesystem::copy(
+            seed.Path(), data.Path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        const Game game(folder + "/sudoku", data.Path());
+        std::this_thread::sleep_for(SETTLING);
+        const Window window = x.FindGame();
+        if (!window) throw std::runtime_error("The game's window has gone");
+        const Memory home = MemoryOf(game.pid);
+        XServer::Click(window, newGame);
+        std::this_thread::sleep_for(POPUP_SETTLING);
+        XServer::Click(window, easy);
+        std::this_thread::sleep_for(GAME_SETTLING);
+        const Memory inGame = MemoryOf(game.pid);
+        const std::string_view start = cacheFilled ? "a later start" : "the first start, nothing cached";
+        for (const auto& [screen, memory] : {std::pair{"home screen", home}, std::pair{"9x9 game", inGame}}) {
+            fmt::print("{}, {}: resident {:.1f} MB, private writable {:.1f} MB; largest: {}\n", screen, start,
+                       memory.resident, memory.privateWritable, memory.largest);
+            const std::string what = fmt::format("window process, {}, {}", screen, start);
+            if (cacheFilled) {
+                PrintRow(what + ": resident memory", memory.resident, "MB", MOST_RESIDENT_MEGABYTES);
+            } else {
+                PrintReport(what + ": resident memory", memory.resident, "MB");
+            }
+            PrintReport(what + ": private writable memory", memory.privateWritable, "MB");
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -238,6 +361,7 @@ int main(int argc, char** argv) try {
     PrintRow("window process: window drawn after the start (median)", times[times.size() / 2], "ms",
              MOST_MILLISECONDS_TO_WINDOW);
     for (const bool returningPlayer : {false, true}) MeasureStillScreen(x, folder, returningPlayer, stillSeconds);
+    MeasureMemory(x, folder);
 } catch (const std::exception& failure) {
     fmt::print(stderr, "sudoku-launch-figures: {}\n", failure.what());
     return 1;

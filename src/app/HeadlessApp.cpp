@@ -145,8 +145,12 @@ void HeadlessApp::Wait(double seconds) {
 }
 
 void HeadlessApp::Tap(Vec2 point) {
+    // A tap that waits for fonts to be loaded, such as that on a language, takes effect once they are, and shows in
+    // the frame after.
+    constexpr int MOST_FRAMES = 300;
     Point(Input::PointerDown, point);
     Point(Input::PointerUp, point);
+    for (int frame = 0; frame < MOST_FRAMES && app && app->GetEngine().AwaitsWarmUp(); ++frame) RunFrames(1);
     RunFrames(1);
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
@@ -23,10 +25,19 @@ namespace {
 constexpr double AWAKE_SECONDS = 0.07;
 /// Between two steps of a warm-up on a still screen.
 constexpr double WARM_UP_PAUSE_SECONDS = 0.02;
+/// How long a still frame loads ahead, and one that also paints while something waits for what is loaded.
+constexpr std::chrono::microseconds STILL_WARM_UP{4000};
+constexpr std::chrono::microseconds AWAITED_WARM_UP{3000};
 /// A size that depends on a size that has just changed takes another pass.
 constexpr int MAX_LAYOUT_PASSES = 4;
 
 Engine* current = nullptr;
+
+/// Pictures drawn once are kept here for the next runs.
+std::string PictureCacheFolder() {
+    const std::string& cache = Machine().folders.cache;
+    return cache.empty() ? std::string() : cache + "/pictures";
+}
 
 }  // namespace
 
@@ -46,7 +57,7 @@ Engine::Engine()
     : scheduler(std::make_unique<Scheduler>()),
       tweener(std::make_unique<Tweener>()),
       root(std::make_unique<Node>("canvas")),
-      canvas(std::make_unique<Canvas>(*root, Machine().AssetPath("art"))),
+      canvas(std::make_unique<Canvas>(*root, Machine().AssetPath("art"), PictureCacheFolder())),
       pointer(std::make_unique<Pointer>(*root)),
       sceneRoot(&root->AddChild("scene")),
       persistentRoot(&root->AddChild("persistent")) {
@@ -114,7 +125,13 @@ void Engine::Frame(float seconds) {
     if (!canvas->Painted().empty()) KeepAwake();
     const bool isStill =
         !hadInput && time.unscaledNow >= awakeUntil && !tweener->IsBusy() && !GetRenderer().IsWaiting();
-    if (warmingUpFonts && isStill) warmingUpFonts = GetRenderer().ContinueWarmUp();
+    if (warmingUpFonts && (isStill || afterWarmUp)) {
+        warmingUpFonts = GetRenderer().ContinueWarmUp(afterWarmUp ? AWAITED_WARM_UP : STILL_WARM_UP);
+        if (!warmingUpFonts && afterWarmUp) {
+            KeepAwake();
+            Attempt(std::exchange(afterWarmUp, {}));
+        }
+    }
     scheduler->ResumeEndOfFrameRoutines();
     Machine().audio->Update();
 }
@@ -190,7 +207,7 @@ void Engine::KeepAwake() {
 }
 
 double Engine::SecondsUntilBusy() const {
-    const bool busy = time.unscaledNow < awakeUntil || !input.empty() || !pendingScene.empty() ||
+    const bool busy = time.unscaledNow < awakeUntil || !input.empty() || !pendingScene.empty() || afterWarmUp ||
                       root->drawing.childDirty || tweener->IsBusy() || canvas->GetRenderer().IsWaiting();
     const double due = scheduler->SecondsUntilDue();
     return busy ? 0 : std::max(0.0, warmingUpFonts ? std::min(due, WARM_UP_PAUSE_SECONDS) : due);
@@ -247,9 +264,11 @@ void Engine::SetTextLanguage(const std::string& tag) {
     });
 }
 
-void Engine::WarmUpFonts(std::vector<std::string> samples) {
-    GetRenderer().WarmUpFonts(std::move(samples));
+void Engine::WarmUpFonts(std::vector<std::string> samples, std::string tag, Action then, std::vector<Label> labels) {
+    if (afterWarmUp) Attempt(std::exchange(afterWarmUp, {}));
+    GetRenderer().WarmUpFonts(std::move(samples), std::move(tag), std::move(labels));
     warmingUpFonts = true;
+    afterWarmUp = std::move(then);
 }
 
 Renderer& Engine::GetRenderer() const {

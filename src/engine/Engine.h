@@ -7,6 +7,7 @@
 #include "engine/Color.h"
 #include "engine/Fwd.h"
 #include "engine/Geometry.h"
+#include "engine/render/DrawItem.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Time.h"
 #include "platform/Input.h"
@@ -103,9 +104,15 @@ public:
     void SetMarginColor(Color color);
     /// Picks glyph forms and line-breaking rules by a tag such as "ja".
     void SetTextLanguage(const std::string& tag);
-    /// Loads ahead what the first showing of these texts would load, such as the fonts of their scripts, a step of a
-    /// few milliseconds in each frame that paints nothing while nothing moves.
-    void WarmUpFonts(std::vector<std::string> samples);
+    /// Loads ahead what the first showing of these texts would load, such as the fonts of their scripts, a few
+    /// milliseconds in each frame that paints nothing while nothing moves. They are texts of the language of `tag`, or
+    /// of the current one when none is given. With `then`, which runs once they are loaded, something waits for them,
+    /// so a part is loaded in every frame. A warm-up takes the place of the one under way, whose `then` runs first.
+    /// The `labels`, texts of that language that do not wrap, are then measured ahead.
+    void WarmUpFonts(std::vector<std::string> samples, std::string tag = {}, Action then = {},
+                     std::vector<Label> labels = {});
+    /// Whether something waits for the fonts being loaded.
+    bool AwaitsWarmUp() const { return static_cast<bool>(afterWarmUp); }
     Canvas& GetCanvas() const { return *canvas; }
     Renderer& GetRenderer() const;
 
@@ -138,6 +145,7 @@ private:
     bool sceneIsWhole = true;
     bool quitRequested = false;
     bool warmingUpFonts = false;
+    Action afterWarmUp;
     std::vector<platform::InputEvent> input;
     std::vector<platform::Key> keysDown;
     std::vector<platform::Key> keysRepeated;

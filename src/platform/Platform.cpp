@@ -27,6 +27,11 @@ const std::string& PreparedDataFolder(const Folders& folders) {
     return folders.data;
 }
 
+Locale KeepingShortDatesIn(Locale locale, const std::string& folder) {
+    locale.KeepShortDatesIn(folder);
+    return locale;
+}
+
 }  // namespace
 
 /// A lock on the data folder itself. The system drops it when the process ends, however it ends.
@@ -59,7 +64,7 @@ Platform::Platform(Setup setup)
       logFile(std::make_unique<LogFile>(setup)),
       folders(std::move(setup.folders)),
       packageId(std::move(setup.packageId)),
-      locale(std::move(setup.locale)),
+      locale(KeepingShortDatesIn(std::move(setup.locale), folders.cache)),
       clock(ClockOf(setup)),
       random(setup.seed),
       preferences(folders.data + "/preferences.json"),

@@ -7,18 +7,16 @@
 #include <thread>
 
 #include "platform/Errors.h"
+#include "support/Pixels.h"
 #include "support/TempFolder.h"
 
 namespace {
 
+using namespace pixels;
 using platform::PixelRect;
 
 constexpr int SIDE = 240;
 constexpr PixelRect FRAME{0, 0, SIDE, SIDE};
-constexpr std::uint32_t WHITE = 0xffffffff;
-constexpr std::uint32_t BLACK = 0xff000000;
-constexpr std::uint32_t RED = 0xffff0000;
-constexpr std::uint32_t BLUE = 0xff0000ff;
 constexpr Rect CARD{{20, 60}, {200, 120}};
 
 const std::vector<std::string> SENTENCES{
@@ -399,13 +397,13 @@ TEST_F(RendererTest, AWarmUpEndsAndChangesNoTextItLoadedAheadOf) {
     Renderer cold(art.Path());
     // One left with a step taken, while its thread loads the word lists.
     cold.WarmUpFonts(samples);
-    cold.ContinueWarmUp();
+    cold.ContinueWarmUp({});
     cold.WarmUpFonts(samples);
-    cold.ContinueWarmUp();
+    cold.ContinueWarmUp({});
     renderer.WarmUpFonts(samples);
     std::size_t steps = 1;
-    while (renderer.ContinueWarmUp()) ASSERT_LE(++steps, 10 * samples.size()) << "the warm-up goes on";
-    EXPECT_FALSE(renderer.ContinueWarmUp());
+    while (renderer.ContinueWarmUp({})) ASSERT_LE(++steps, 10 * samples.size()) << "the warm-up goes on";
+    EXPECT_FALSE(renderer.ContinueWarmUp({}));
 
     Renderer fresh(art.Path());
     for (const std::string& sentence : SENTENCES) {
@@ -416,6 +414,28 @@ TEST_F(RendererTest, AWarmUpEndsAndChangesNoTextItLoadedAheadOf) {
         Bitmap frame(SIDE, SIDE);
         fresh.Paint(frame.View(), FRAME, Color::White(), items);
         EXPECT_TRUE(Painted({item}) == frame) << sentence;
+    }
+}
+
+/// Loaded ahead for another language than the current one, as when a player picks it: once it is the renderer's, the
+/// texts measure and paint as they do in a renderer that had it from the start, with that language's glyph forms.
+TEST_F(RendererTest, AWarmUpForTheNextLanguageMeasuresAndPaintsAsThatLanguageDoes) {
+    const std::vector<Label> labels{{"骨直"}, {"日本語の文字", {.size = 40}}, {"English"}};
+    std::vector<std::string> samples;
+    for (const Label& label : labels) samples.push_back(label.text);
+    renderer.WarmUpFonts(samples, "ja", labels);
+    while (renderer.ContinueWarmUp({})) continue;
+    renderer.SetLanguage("ja");
+
+    Renderer fresh(art.Path());
+    fresh.SetLanguage("ja");
+    for (const Label& label : labels) {
+        EXPECT_EQ(renderer.Measure(label, 0), fresh.Measure(label, 0)) << label.text;
+        const DrawItem item = Item(label);
+        const DrawItem* const items[] = {&item};
+        Bitmap frame(SIDE, SIDE);
+        fresh.Paint(frame.View(), FRAME, Color::White(), items);
+        EXPECT_TRUE(Painted({item}) == frame) << label.text;
     }
 }
 

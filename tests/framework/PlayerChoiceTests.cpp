@@ -1,4 +1,5 @@
 // Sound, theme and language: what the player picks, and what follows the choice.
+#include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "framework/kit/Look.h"
 #include "framework/kit/Texts.h"
@@ -109,6 +110,27 @@ TEST_F(PlayerChoiceTest, ALanguageWithoutAFileRefreshesTheTextsInEnglish) {
     EXPECT_EQ(Localize("NO_SUCH_KEY"), "NO_SUCH_KEY");
     EXPECT_TRUE(log.TakeError("No Martian text for the key \"NO_SUCH_KEY\""));
     EXPECT_EQ(LocalizationManager::GetInstance().MissingKeys(), std::set<std::string>{"NO_SUCH_KEY"});
+}
+
+/// A language chosen in the window changes the texts only once the fonts of its script are loaded, over a few frames;
+/// a second choice meanwhile ends the first at once, and the last one stays.
+TEST_F(PlayerChoiceTest, AChosenLanguageTakesOverOnceItsFontsAreLoadedAndTheLastChoiceStays) {
+    auto& text = Scene().Add<Text>();
+    Scene().Add<LocalizationText>("EASY");
+    Frame();
+    auto& manager = LocalizationManager::GetInstance();
+    std::vector<std::string> changed;
+    const auto note = [&] { changed.push_back(manager.Language()); };
+    manager.ChangeLanguage("Japanese", {"MODIFY_LANG_SUC"}, note);
+    EXPECT_EQ(manager.Language(), "English");
+    EXPECT_TRUE(Engine::Current().AwaitsWarmUp());
+    manager.ChangeLanguage("Korean", {}, note);
+    EXPECT_EQ(changed, std::vector<std::string>{"Japanese"});
+    for (int frame = 0; frame < 300 && Engine::Current().AwaitsWarmUp(); ++frame) Frame();
+    EXPECT_EQ(changed, (std::vector<std::string>{"Japanese", "Korean"}));
+    EXPECT_EQ(manager.Language(), "Korean");
+    EXPECT_EQ(text.GetText(), Localize("EASY"));
+    EXPECT_NE(text.GetText(), "Easy");
 }
 
 TEST_F(PlayerChoiceTest, AFormattedTextKeepsItsValuesThroughItsFirstFrameAndEveryChangeOfLanguage) {

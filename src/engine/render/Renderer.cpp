@@ -32,7 +32,8 @@ bool Hides(const DrawItem& item, platform::PixelRect area) {
 }  // namespace
 
 struct Renderer::Parts {
-    explicit Parts(std::string artFolder) : artFolder(artFolder), art(std::move(artFolder)) {}
+    Parts(std::string artFolder, std::string pictureCache)
+        : artFolder(artFolder), art(std::move(artFolder), render::PictureCache(std::move(pictureCache))) {}
 
     render::ShapePainter& PainterOf(const Shape&) { return shapes; }
     render::PicturePainter& PainterOf(const Picture&) { return pictures; }
@@ -52,9 +53,13 @@ struct Renderer::Parts {
     render::TextPainter texts{fonts};
     render::MeshPainter meshes;
     std::optional<render::FontWarmUp> fontWarmUp;
+    /// To measure once the fonts are loaded, the last first, for the language of `labelsTag`.
+    std::vector<Label> labelsAhead;
+    std::string labelsTag;
 };
 
-Renderer::Renderer(std::string artFolder) : parts(std::make_unique<Parts>(std::move(artFolder))) {}
+Renderer::Renderer(std::string artFolder, std::string pictureCache)
+    : parts(std::make_unique<Parts>(std::move(artFolder), std::move(pictureCache))) {}
 
 Renderer::~Renderer() = default;
 
@@ -68,7 +73,7 @@ void Renderer::SetLanguage(const std::string& tag) {
 }
 
 void Renderer::SetPictureThreads(int threads, std::chrono::microseconds wait) {
-    parts->pictures.SetWorkers(parts->artFolder, threads);
+    parts->pictures.SetWorkers(parts->artFolder, parts->art.Cache(), threads);
     parts->pictureThreads = threads;
     parts->pictureWait = wait;
 }
@@ -156,13 +161,25 @@ bool Renderer::HasFontFamily(const std::string& family) {
     return parts->fonts.HasFamily(family);
 }
 
-void Renderer::WarmUpFonts(std::vector<std::string> samples) {
-    parts->fontWarmUp.emplace(parts->fonts, std::move(samples));
+void Renderer::WarmUpFonts(std::vector<std::string> samples, std::string tag, std::vector<Label> labels) {
+    parts->fontWarmUp.emplace(parts->fonts, std::move(samples), tag);
+    parts->labelsAhead = std::move(labels);
+    parts->labelsTag = std::move(tag);
 }
 
-bool Renderer::ContinueWarmUp() {
-    if (parts->fontWarmUp && !parts->fontWarmUp->Step()) parts->fontWarmUp.reset();
-    return parts->fontWarmUp.has_value();
+bool Renderer::ContinueWarmUp(std::chrono::microseconds budget) {
+    const auto start = std::chrono::steady_clock::now();
+    while (parts->fontWarmUp || !parts->labelsAhead.empty()) {
+        if (parts->fontWarmUp) {
+            if (!parts->fontWarmUp->Step()) parts->fontWarmUp.reset();
+        } else {
+            const std::string& tag = parts->labelsTag.empty() ? parts->fonts.Language() : parts->labelsTag;
+            parts->texts.MeasureAhead(parts->labelsAhead.back(), tag);
+            parts->labelsAhead.pop_back();
+        }
+        if (std::chrono::steady_clock::now() - start >= budget) break;
+    }
+    return parts->fontWarmUp || !parts->labelsAhead.empty();
 }
 
 Vec2 Renderer::NaturalSize(const Sprite& sprite) {
@@ -170,10 +187,15 @@ Vec2 Renderer::NaturalSize(const Sprite& sprite) {
 }
 
 Bitmap Renderer::Rasterize(const Sprite& sprite, int width, int height) {
-    Bitmap bitmap(width, height);
-    const render::CairoContext context(cairo_create(render::SurfaceOver(bitmap).get()));
-    parts->art.Draw(context.get(), sprite, {{}, render::ToVec2(width, height)});
-    return bitmap;
+    return parts->art.Rasterize(sprite, width, height);
+}
+
+const std::string& Renderer::PictureCache() const {
+    return parts->art.Cache().Folder();
+}
+
+int Renderer::SvgFilesParsed() const {
+    return parts->art.Parsed();
 }
 
 }  // namespace engine

@@ -15,8 +15,9 @@ inline namespace engine {
 /// An item gives the same pixels whatever area is being painted and whatever was painted before.
 class Renderer {
 public:
-    /// `artFolder` holds the SVG files.
-    explicit Renderer(std::string artFolder);
+    /// `artFolder` holds the SVG files. The pictures drawn from them are kept in `pictureCache` from one run to the
+    /// next, when it is given.
+    explicit Renderer(std::string artFolder, std::string pictureCache = {});
     ~Renderer();
 
     /// The pixels per canvas unit. What is drawn upright at this scale is copied pixel for pixel.
@@ -62,14 +63,20 @@ public:
     bool HasMissingGlyphs(const Label& label);
     bool HasFontFamily(const std::string& family);
     /// Starts loading ahead what the first showing of these texts would load, such as the fonts of their scripts, in
-    /// place of what was still to be loaded for others.
-    void WarmUpFonts(std::vector<std::string> samples);
-    /// Loads the next part of that, in a few milliseconds at most. False once nothing is left.
-    bool ContinueWarmUp();
+    /// place of what was still to be loaded for others. They are texts of the language of `tag`, or of the current
+    /// one when none is given.
+    /// The `labels`, texts of that language that do not wrap, are then measured ahead.
+    void WarmUpFonts(std::vector<std::string> samples, std::string tag = {}, std::vector<Label> labels = {});
+    /// Loads the next parts of that, for about `budget`. False once nothing is left.
+    bool ContinueWarmUp(std::chrono::microseconds budget);
 
     /// A missing or malformed picture throws `platform::FatalError`, here and when it is painted.
     Vec2 NaturalSize(const Sprite& sprite);
     Bitmap Rasterize(const Sprite& sprite, int width, int height);
+    /// The folder given for the pictures kept, or none.
+    const std::string& PictureCache() const;
+    /// How many SVG files this renderer has parsed on the caller's thread: none for pictures that the cache holds.
+    int SvgFilesParsed() const;
 
 private:
     struct Parts;

@@ -29,7 +29,8 @@ platform::PixelRect NearestPixels(Rect rect) {
     return {left, top, nearest(rect.Max().x) - left, nearest(rect.Max().y) - top};
 }
 
-Canvas::Canvas(Node& root, std::string artFolder) : root(root), renderer(std::move(artFolder)) {
+Canvas::Canvas(Node& root, std::string artFolder, std::string pictureCache)
+    : root(root), renderer(std::move(artFolder), std::move(pictureCache)) {
     root.Place(Anchor::BottomLeft, {}, REFERENCE_SIZE).ClipChildren();
 }
 

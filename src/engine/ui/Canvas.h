@@ -14,7 +14,8 @@ class Canvas {
 public:
     static constexpr Vec2 REFERENCE_SIZE{1080, 1920};
 
-    Canvas(Node& root, std::string artFolder);
+    /// The pictures drawn from the SVG files of `artFolder` are kept in `pictureCache`, if one is given.
+    Canvas(Node& root, std::string artFolder, std::string pictureCache = {});
 
     void SetSurface(platform::PixelView newSurface);
     platform::PixelView Surface() const { return surface; }

@@ -11,6 +11,8 @@ using Pellorin::Utilities::ToLower;
 namespace {
 
 constexpr float MARK_DELAY = 0.25f;
+constexpr std::string_view TOAST_KEY = "MODIFY_LANG_SUC";
+constexpr float TOAST_DELAY = 0.05f;
 
 }  // namespace
 
@@ -28,8 +30,18 @@ void LanguageSelectPopup::DelayCall() {
     }
 }
 
+/// The texts change once the fonts of the new ones are loaded, which may take a few frames for a script that nothing
+/// has shown yet; the mark moves at once.
 void LanguageSelectPopup::SelectLanguage(std::string_view lan) {
-    LocalizationManager::GetInstance().SetLanguage(lan);
-    DelayCall();
-    if (Toast* toast = Toast::Instance()) toast->ShowToast(Localize("MODIFY_LANG_SUC"), Toast::ToastType::WarningText);
+    for (Node* flag : view.flagButtons) flag->Child(0).SetActive(ToLower(flag->Name()) == ToLower(lan));
+    LocalizationManager::GetInstance().ChangeLanguage(lan, {TOAST_KEY}, Guard(*this, [this] {
+                                                          DelayCall();
+                                                          // Once the new texts have been laid out and painted, which
+                                                          // would otherwise share a frame with placing it.
+                                                          Invoke(TOAST_DELAY, [] {
+                                                              if (Toast* toast = Toast::Instance())
+                                                                  toast->ShowToast(Localize(TOAST_KEY),
+                                                                                   Toast::ToastType::WarningText);
+                                                          });
+                                                      }));
 }

@@ -1,7 +1,11 @@
 #include "framework/localization/LocalizationManager.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 #include "framework/Utilities.h"
+#include "framework/localization/LocalizationText.h"
+#include "framework/localization/Localize.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
@@ -84,6 +88,43 @@ void LocalizationManager::SetLanguage(std::string_view lan) {
     locale = platform::Locale(LanguageTag());
     Engine::Current().SetTextLanguage(LanguageTag());
     localizationHandlers.ForEach([](ILocalizationHandler& handler) { handler.Handle(); });
+}
+
+void LocalizationManager::ChangeLanguage(std::string_view lan, const std::vector<std::string_view>& moreKeys,
+                                         std::function<void()> then) {
+    // In samples of a few lines each, so that a part of the loading never takes long.
+    constexpr std::size_t SAMPLE_BYTES = 160;
+    const Texts texts = ParseTexts(ReadLanguageFile(lan));
+    std::vector<std::string> samples(1);
+    const auto sample = [&](const std::string& text) {
+        if (samples.back().size() > SAMPLE_BYTES) samples.emplace_back();
+        samples.back().append(text).append("\n");
+    };
+    // Every text in view is laid out again for the new language, also one that stays as it is, such as the name of
+    // a language in its own script: a script that the new language does not use takes its fonts to be found anew.
+    std::vector<Label> labels;
+    Engine::Current().Root().VisitComponents([&](Component& component) {
+        const auto* shown = dynamic_cast<const Text*>(&component);
+        if (!shown || !shown->GetNode().ActiveInHierarchy()) return;
+        Label label = shown->GetLabel();
+        const auto* localized = shown->GetNode().Get<LocalizationText>();
+        const auto text = localized ? texts.find(localized->Key()) : texts.end();
+        if (text != texts.end()) label.text = FillPlaceholdersWith(text->second, localized->Arguments());
+        if (label.text.empty()) return;
+        sample(label.text);
+        labels.push_back(std::move(label));
+    });
+    for (const std::string_view key : moreKeys) {
+        if (const auto text = texts.find(key); text != texts.end()) sample(text->second);
+    }
+    const LanguageInfo* known = FindLanguage(lan);
+    Engine::Current().WarmUpFonts(
+        std::move(samples), std::string((known ? *known : LANGUAGES.front()).tag),
+        [language = std::string(lan), then = std::move(then)] {
+            GetInstance().SetLanguage(language);
+            if (then) then();
+        },
+        std::move(labels));
 }
 
 std::string LocalizationManager::LanguageTag() const {

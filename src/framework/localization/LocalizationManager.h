@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/StringMap.h"
 #include "framework/WeakList.h"
@@ -53,6 +55,10 @@ public:
 
     /// Stores the choice, loads its texts and refreshes every handler. A language without a file shows English.
     void SetLanguage(std::string_view lan);
+    /// The same, once what the new texts on screen and those of `moreKeys` need to show, such as the fonts of their
+    /// script, has been loaded over the next frames, a little in each. `then` follows it.
+    void ChangeLanguage(std::string_view lan, const std::vector<std::string_view>& moreKeys,
+                        std::function<void()> then);
     /// One of the names above.
     const std::string& Language() const { return language; }
     /// Such as "ja" or "zh-TW".

@@ -16,6 +16,7 @@ public:
         : key(key), arguments(std::move(arguments)) {}
 
     const std::string& Key() const { return key; }
+    const std::vector<std::string>& Arguments() const { return arguments; }
     /// Changes the text at once, also one that was set by other means.
     void SetKey(std::string_view newKey, std::vector<std::string> newArguments = {});
     void Handle() override;

@@ -22,14 +22,17 @@ public:
         std::shared_ptr<const Bitmap> bitmap;
     };
 
-    BookPictureWorker(std::string artFolder, std::vector<Job> jobs, Vec2 pixels)
-        : artFolder(std::move(artFolder)), jobs(std::move(jobs)), pixels(pixels) {}
+    BookPictureWorker(std::string artFolder, std::string pictureCache, std::vector<Job> jobs, Vec2 pixels)
+        : artFolder(std::move(artFolder)),
+          pictureCache(std::move(pictureCache)),
+          jobs(std::move(jobs)),
+          pixels(pixels) {}
     ~BookPictureWorker() override { StopAndWait(); }
 
     const std::vector<Job>& Jobs() const { return jobs; }
 
 private:
-    void Begin() override { renderer = std::make_unique<Renderer>(artFolder); }
+    void Begin() override { renderer = std::make_unique<Renderer>(artFolder, pictureCache); }
     void DoWork() override {
         if (next == jobs.size()) return Stop();
         Job& job = jobs[next++];
@@ -39,6 +42,7 @@ private:
     }
 
     std::string artFolder;
+    std::string pictureCache;
     std::vector<Job> jobs;
     Vec2 pixels;
     std::unique_ptr<Renderer> renderer;
@@ -59,7 +63,8 @@ void BookPictures::Prepare() {
     for (const Flower& flower : RunWide<GardenConfig>().flowers) {
         jobs.push_back({.flowerId = flower.id, .sprite = FlowerManager::GetBigFlowerSprite(flower)});
     }
-    auto worker = std::make_shared<BookPictureWorker>(Machine().AssetPath("art"), std::move(jobs), pixels);
+    auto worker = std::make_shared<BookPictureWorker>(
+        Machine().AssetPath("art"), Engine::Current().GetRenderer().PictureCache(), std::move(jobs), pixels);
     running = worker;
     Pellorin::WorkerBehaviour::StartWorker(worker, [this, wanted](Pellorin::Worker& finished) {
         if (wanted != pixels) return;

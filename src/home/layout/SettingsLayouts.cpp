@@ -109,7 +109,9 @@ void BuildLinks(Node& list, SettingsPopup::View& view) {
 void BuildSettingsPopup(Stage& stage) {
     Dialog page(stage, "settings_popup", {.title = "SETTINGS", .style = DialogStyle::Page});
     Node& list = PageList(page);
-    SettingsPopup::View view{.container = &list, .consentController = AdConsentController::Instance()};
+    SettingsPopup::View view{.container = &list,
+                             .consentController = AdConsentController::Instance(),
+                             .fontSamples = {NATIVE_NAMES.begin(), NATIVE_NAMES.end()}};
     BuildSwitches(list, view);
     BuildLinks(list, view);
     page.Add<SettingsPopup>(std::move(view));
@@ -161,8 +163,6 @@ void BuildLanguagePopup(Stage& stage) {
         view.flagButtons.push_back(&LanguageRow(rows, LocalizationManager::LANGUAGES[index].name, NATIVE_NAMES[index]));
     }
     page.Add<LanguageSelectPopup>(std::move(view));
-    // Most of the names are in scripts that nothing else shows, whose fonts would take the popup's first frame to load.
-    Engine::Current().WarmUpFonts({NATIVE_NAMES.begin(), NATIVE_NAMES.end()});
 }
 
 }  // namespace

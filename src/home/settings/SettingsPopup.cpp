@@ -1,5 +1,8 @@
 #include "home/settings/SettingsPopup.h"
 
+#include <utility>
+
+#include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Toggle.h"
 #include "framework/Edition.h"
@@ -50,6 +53,7 @@ void SettingsPopup::OnShowing(const PopupData& inData) {
     view.smartReminder->SetActive(!IsKillerEdition());
     view.ICP->SetActive(true);
     Invoke(SCROLL_DELAY, [this] { resetCupStatus(); });
+    if (!std::exchange(fontsWarmedUp, true)) Engine::Current().WarmUpFonts(view.fontSamples);
 }
 
 void SettingsPopup::FillSwitches() {

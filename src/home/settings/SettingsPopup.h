@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/popup/Popup.h"
 
 class AdConsentController;
@@ -27,6 +30,10 @@ public:
         /// The privacy options entry.
         Node* ICP = nullptr;
         Handle<AdConsentController> consentController;
+        /// Texts of the popups that it leads to, in scripts that nothing else may show, such as the names of the
+        /// languages. Their fonts are loaded ahead once it first shows, and not before: a CJK font alone holds
+        /// megabytes of memory.
+        std::vector<std::string> fontSamples;
     };
 
     explicit SettingsPopup(View view) : view(std::move(view)) {}
@@ -53,6 +60,7 @@ private:
     void FillSwitches();
 
     View view;
+    bool fontsWarmedUp = false;
 };
 
 }  // namespace Pellorin

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/painters/SvgLibrary.h"
 #include "engine/render/raster/BitmapSurface.h"
 #include "engine/render/raster/PixelMath.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Platform.h"
 
 namespace render {
 namespace {
@@ -32,9 +34,10 @@ std::string WithSwaps(std::string_view svg, const std::vector<Sprite::ColorSwap>
 }
 
 Vec2 SizeOf(RsvgHandle* svg) {
+    const SvgLibrary& library = SvgLibrary::Get();
     RsvgRectangle box{};
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(svg, &box.width, &box.height)) {
-        rsvg_handle_get_intrinsic_dimensions(svg, nullptr, nullptr, nullptr, nullptr, nullptr, &box);
+    if (!library.intrinsicSizeInPixels(svg, &box.width, &box.height)) {
+        library.intrinsicDimensions(svg, nullptr, nullptr, nullptr, nullptr, nullptr, &box);
     }
     return {static_cast<float>(box.width), static_cast<float>(box.height)};
 }
@@ -57,9 +60,42 @@ Vec2 ArtLibrary::NaturalSize(const Sprite& sprite) {
     if (!sprite) return {};
     if (sprite.bitmap) return ToVec2(sprite.bitmap->width, sprite.bitmap->height);
     if (const auto known = naturalSizes.find(sprite.path); known != naturalSizes.end()) return known->second;
+    CacheKey key;
+    if (cache.IsOn() && StartKey(key, Sprite(sprite.path))) key.AddText("natural size");
+    if (const std::optional<Vec2> kept = cache.FindSize(key)) return naturalSizes[sprite.path] = *kept;
     const Vec2 size = SizeOf(Open(sprite));
     if (size.x <= 0 || size.y <= 0) Fail(sprite, "it has neither a size nor a viewBox");
+    cache.StoreSize(key, size);
     return naturalSizes[sprite.path] = size;
+}
+
+Bitmap ArtLibrary::Rasterize(const Sprite& sprite, int width, int height) {
+    CacheKey key;
+    const bool cached = cache.IsOn() && StartKey(key, sprite);
+    if (cached) key.AddText("bitmap").Add(width, height);
+    if (cached) {
+        if (std::optional<Bitmap> kept = cache.FindBitmap(key)) return std::move(*kept);
+    }
+    Bitmap bitmap(width, height);
+    const CairoContext context(cairo_create(SurfaceOver(bitmap).get()));
+    Draw(context.get(), sprite, {{}, ToVec2(width, height)});
+    if (cached) cache.StoreBitmap(key, bitmap);
+    return bitmap;
+}
+
+bool ArtLibrary::StartKey(CacheKey& key, const Sprite& sprite) {
+    key.Restart();
+    if (sprite.bitmap || sprite.path.empty()) return false;
+    // A new version of the game may draw the same SVG otherwise.
+    key.AddText(platform::AppVersion()).AddText(sprite.path).Add(TextHash(sprite));
+    for (const Sprite::ColorSwap& swap : sprite.swaps) key.AddText(swap.from).AddText(swap.to);
+    return true;
+}
+
+std::uint64_t ArtLibrary::TextHash(const Sprite& sprite) {
+    const auto known = textHashes.find(sprite.path);
+    if (known != textHashes.end()) return known->second;
+    return textHashes[sprite.path] = PictureCache::Hash(ReadText(sprite));
 }
 
 void ArtLibrary::Draw(cairo_t* context, const Sprite& sprite, Rect place) {
@@ -79,11 +115,23 @@ void ArtLibrary::Draw(cairo_t* context, const Sprite& sprite, Rect place) {
 void ArtLibrary::DrawSvg(cairo_t* context, const Sprite& sprite, Vec2 size) {
     const RsvgRectangle viewport{0, 0, size.x, size.y};
     GError* error = nullptr;
-    if (!rsvg_handle_render_document(Open(sprite), context, &viewport, &error)) Fail(sprite, TakeMessage(error));
+    RsvgHandle* svg = Open(sprite);
+    if (!SvgLibrary::Get().renderDocument(svg, context, &viewport, &error)) Fail(sprite, TakeMessage(error));
 }
 
 RsvgHandle* ArtLibrary::Open(const Sprite& sprite) {
     if (openSvg && sprite == openSprite) return openSvg.get();
+    const std::string svg = WithSwaps(ReadText(sprite), sprite.swaps);
+    const SvgLibrary& library = SvgLibrary::Get();
+    GError* error = nullptr;
+    openSvg.reset(library.newFromData(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+    if (!openSvg) Fail(sprite, TakeMessage(error));
+    openSprite = sprite;
+    ++parsed;
+    return openSvg.get();
+}
+
+std::string ArtLibrary::ReadText(const Sprite& sprite) const {
     std::optional<std::string> file;
     try {
         file = platform::files::Read(FileOf(sprite));
@@ -91,13 +139,7 @@ RsvgHandle* ArtLibrary::Open(const Sprite& sprite) {
         Fail(sprite, unreadable.what());
     }
     if (!file) Fail(sprite, "there is no such file");
-
-    const std::string svg = WithSwaps(*file, sprite.swaps);
-    GError* error = nullptr;
-    openSvg.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
-    if (!openSvg) Fail(sprite, TakeMessage(error));
-    openSprite = sprite;
-    return openSvg.get();
+    return std::move(*file);
 }
 
 std::string ArtLibrary::FileOf(const Sprite& sprite) const {

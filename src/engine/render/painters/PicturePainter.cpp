@@ -84,9 +84,7 @@ void DrawSliced(ArtLibrary& art, cairo_t* context, const Picture& picture, Pixel
     }
 }
 
-}  // namespace
-
-Raster RasterizePicture(ArtLibrary& art, const Picture& picture, PixelRect area, float scale) {
+Raster DrawPicture(ArtLibrary& art, const Picture& picture, PixelRect area, float scale) {
     const Vec2 box = ToRect(area).size;
     Raster raster(Raster::Format::Colored, area);
     const CairoContext context = raster.BeginDrawing();
@@ -107,6 +105,18 @@ Raster RasterizePicture(ArtLibrary& art, const Picture& picture, PixelRect area,
     return raster.Compacted();
 }
 
+}  // namespace
+
+Raster RasterizePicture(ArtLibrary& art, const Picture& picture, PixelRect area, float scale) {
+    CacheKey key;
+    if (!art.Cache().IsOn() || !art.StartKey(key, picture.sprite)) return DrawPicture(art, picture, area, scale);
+    key.AddText("raster").Add(picture.fit, picture.align, picture.radius, picture.slice, area, scale);
+    if (std::optional<Raster> kept = art.Cache().FindRaster(key)) return std::move(*kept);
+    Raster raster = DrawPicture(art, picture, area, scale);
+    art.Cache().StoreRaster(key, raster);
+    return raster;
+}
+
 PicturePainter::PicturePainter(ArtLibrary& art)
     : art(art), cache(CacheBudget(pixelsPerUnit)), likenesses(LIKENESS_BUDGET) {}
 
@@ -119,13 +129,13 @@ void PicturePainter::SetPixelsPerUnit(float scale) {
     likenesses.Reset(LIKENESS_BUDGET);
 }
 
-void PicturePainter::SetWorkers(const std::string& artFolder, int threads) {
+void PicturePainter::SetWorkers(const std::string& artFolder, const PictureCache& kept, int threads) {
     workers.reset();
     pending.clear();
     latest.clear();
     cache.Reset(CacheBudget(pixelsPerUnit));
     likenesses.Reset(LIKENESS_BUDGET);
-    if (threads > 0) workers = std::make_unique<PictureWorkers>(artFolder, threads);
+    if (threads > 0) workers = std::make_unique<PictureWorkers>(artFolder, kept, threads);
 }
 
 PixelRect PicturePainter::Bounds(const DrawItem& item, const Picture& picture) const {

@@ -24,7 +24,7 @@ public:
 
     void SetPixelsPerUnit(float scale);
     /// Rasterises on `threads` threads from now on, or on the caller's with none. Forgets every raster.
-    void SetWorkers(const std::string& artFolder, int threads);
+    void SetWorkers(const std::string& artFolder, const PictureCache& kept, int threads);
     PixelRect Bounds(const DrawItem& item, const Picture& picture) const;
 
     /// Starts a frame, and gives the areas whose pictures have become ready since the frame before.
@@ -95,7 +95,7 @@ private:
     std::vector<PixelRect> ready;
 };
 
-/// The picture drawn into a raster of the layout's area at its scale, from the art given.
+/// The picture drawn into a raster of the layout's area at its scale, from the art given, or else from its cache.
 Raster RasterizePicture(ArtLibrary& art, const Picture& picture, PixelRect area, float scale);
 
 }  // namespace render

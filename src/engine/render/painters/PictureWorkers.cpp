@@ -7,9 +7,11 @@
 
 namespace render {
 
-PictureWorkers::PictureWorkers(const std::string& artFolder, int threads) {
+PictureWorkers::PictureWorkers(const std::string& artFolder, const PictureCache& kept, int threads) {
     for (int index = 0; index < threads; ++index) {
-        this->threads.emplace_back([this, artFolder](const std::stop_token& stop) { Run(stop, artFolder); });
+        this->threads.emplace_back([this, art = ArtLibrary(artFolder, kept)](const std::stop_token& stop) mutable {
+            Run(stop, std::move(art));
+        });
     }
 }
 
@@ -62,8 +64,7 @@ bool PictureWorkers::FrameIsServed() const {
     return std::ranges::none_of(outstanding, [this](const auto& entry) { return entry.second == frame; });
 }
 
-void PictureWorkers::Run(const std::stop_token& stop, const std::string& artFolder) {
-    ArtLibrary art(artFolder);
+void PictureWorkers::Run(const std::stop_token& stop, ArtLibrary art) {
     std::unique_lock lock(mutex);
     while (wake.wait(lock, stop, [this] { return !queue.empty(); })) {
         Order order = std::move(queue.back());

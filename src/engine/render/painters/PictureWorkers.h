@@ -17,6 +17,7 @@
 namespace render {
 
 class ArtLibrary;
+class PictureCache;
 
 /// Threads that rasterise pictures for frames that cannot wait for them. Each thread reads the art on its own.
 /// Requests are served newest first, since the pictures of the frame on screen matter most.
@@ -31,7 +32,7 @@ public:
         std::exception_ptr failure;
     };
 
-    PictureWorkers(const std::string& artFolder, int threads);
+    PictureWorkers(const std::string& artFolder, const PictureCache& kept, int threads);
     ~PictureWorkers();
     PictureWorkers(const PictureWorkers&) = delete;
     PictureWorkers& operator=(const PictureWorkers&) = delete;
@@ -55,7 +56,7 @@ private:
         Job job;
     };
 
-    void Run(const std::stop_token& stop, const std::string& artFolder);
+    void Run(const std::stop_token& stop, ArtLibrary art);
     bool FrameIsServed() const;
 
     mutable std::mutex mutex;

@@ -5,8 +5,9 @@
 namespace render {
 namespace {
 
-/// Those that find and open a sample's fonts: itemizing, opening their faces, loading their metrics.
-constexpr std::size_t FONT_STAGES = 3;
+/// Those that find and open a sample's fonts: itemizing, opening their faces and loading their metrics, in regular
+/// and then in bold.
+constexpr std::size_t FONT_STAGES = 6;
 
 /// Breaking a text into words loads the word lists of its scripts, once for the whole process.
 void LoadWordLists(const std::vector<std::string>& samples, PangoLanguage* language) {
@@ -26,8 +27,8 @@ std::vector<std::string> WithoutEmptyOrMalformed(std::vector<std::string> sample
 
 }  // namespace
 
-FontWarmUp::FontWarmUp(Fonts& fonts, std::vector<std::string> samples)
-    : fonts(fonts), samples(WithoutEmptyOrMalformed(std::move(samples))) {}
+FontWarmUp::FontWarmUp(Fonts& fonts, std::vector<std::string> samples, std::string tag)
+    : fonts(fonts), samples(WithoutEmptyOrMalformed(std::move(samples))), tag(std::move(tag)) {}
 
 FontWarmUp::~FontWarmUp() {
     ForgetItems();
@@ -38,11 +39,12 @@ FontWarmUp::~FontWarmUp() {
 bool FontWarmUp::Step() {
     const std::size_t count = samples.size();
     if (nextStep == 0 && count > 0) {
-        wordLists = std::jthread(LoadWordLists, samples, pango_language_from_string(fonts.Language().c_str()));
+        wordLists = std::jthread(LoadWordLists, samples,
+                                 pango_language_from_string((tag.empty() ? fonts.Language() : tag).c_str()));
     }
     if (nextStep < FONT_STAGES * count) {
-        switch (nextStep % FONT_STAGES) {
-            case 0: Itemize(samples[nextStep / FONT_STAGES]); break;
+        switch (nextStep % (FONT_STAGES / 2)) {
+            case 0: Itemize(samples[nextStep / FONT_STAGES], nextStep % FONT_STAGES != 0); break;
             case 1: OpenFaces(); break;
             default: LoadMetrics(); break;
         }
@@ -54,10 +56,11 @@ bool FontWarmUp::Step() {
 }
 
 /// Finds a font for each script, which has Fontconfig sort every installed font for the script's language.
-void FontWarmUp::Itemize(const std::string& sample) {
-    const OwnedObject<PangoLayout> layout = fonts.NewLayout("");
+void FontWarmUp::Itemize(const std::string& sample, bool bold) {
+    const OwnedObject<PangoLayout> layout = fonts.NewLayout("", tag);
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_font_desc_new(pango_layout_get_font_description(layout.get())));
+    if (bold) pango_attr_list_insert(attributes.get(), pango_attr_weight_new(PANGO_WEIGHT_BOLD));
     ForgetItems();
     items = pango_itemize(pango_layout_get_context(layout.get()), sample.data(), 0, static_cast<int>(sample.size()),
                           attributes.get(), nullptr);
@@ -82,14 +85,18 @@ void FontWarmUp::LoadMetrics() const {
     }
 }
 
-/// What is left: shaping, the breaks between words, and the outlines of the glyphs.
+/// What is left: shaping, the breaks between words, and the outlines of the glyphs, regular and bold.
 void FontWarmUp::LayOut(const std::string& sample) {
     ForgetItems();
-    const OwnedObject<PangoLayout> layout = fonts.NewLayout("");
+    const OwnedObject<PangoLayout> layout = fonts.NewLayout("", tag);
     pango_layout_set_text(layout.get(), sample.data(), static_cast<int>(sample.size()));
     pango_layout_get_lines_readonly(layout.get());
     const CairoSurface unbounded(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const CairoContext context(cairo_create(unbounded.get()));
+    pango_cairo_layout_path(context.get(), layout.get());
+    const Owned<PangoAttrList, pango_attr_list_unref> bold(pango_attr_list_new());
+    pango_attr_list_insert(bold.get(), pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+    pango_layout_set_attributes(layout.get(), bold.get());
     pango_cairo_layout_path(context.get(), layout.get());
 }
 

@@ -14,7 +14,9 @@ namespace render {
 /// of their own: Pango guards them with a lock, so a text that needs one meanwhile only waits for it.
 class FontWarmUp {
 public:
-    FontWarmUp(Fonts& fonts, std::vector<std::string> samples);
+    /// For texts in the language of `tag`, or of the fonts' own language when none is given. Each sample is also
+    /// loaded in bold.
+    FontWarmUp(Fonts& fonts, std::vector<std::string> samples, std::string tag = {});
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
     ~FontWarmUp();
@@ -23,7 +25,7 @@ public:
     bool Step();
 
 private:
-    void Itemize(const std::string& sample);
+    void Itemize(const std::string& sample, bool bold);
     void OpenFaces() const;
     void LoadMetrics() const;
     void LayOut(const std::string& sample);
@@ -31,6 +33,7 @@ private:
 
     Fonts& fonts;
     const std::vector<std::string> samples;
+    const std::string tag;
     std::size_t nextStep = 0;
     /// Those of the sample being itemized, until its fonts' metrics are loaded.
     GList* items = nullptr;

@@ -27,9 +27,8 @@ const char* CjkRegion(PangoLanguage* language) {
 }
 
 /// Nothing is hinted or rounded, so that a text has the same proportions at every scale.
-OwnedObject<PangoContext> MakeContext() {
-    const OwnedObject<PangoFontMap> fontMap(pango_cairo_font_map_new());
-    OwnedObject<PangoContext> context(pango_font_map_create_context(fontMap.get()));
+OwnedObject<PangoContext> MakeContext(PangoFontMap* fontMap) {
+    OwnedObject<PangoContext> context(pango_font_map_create_context(fontMap));
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -58,14 +57,14 @@ bool Fonts::HasFamily(const std::string& family) {
     });
 }
 
-OwnedObject<PangoLayout> Fonts::NewLayout(const std::string& family) {
-    const std::string families =
-        fmt::format("{}{}Noto Sans,Noto Sans Thai,Noto Sans CJK {}", family, family.empty() ? "" : ",",
-                    CjkRegion(pango_context_get_language(Context())));
+OwnedObject<PangoLayout> Fonts::NewLayout(const std::string& family, const std::string& tag) {
+    PangoContext* chosen = tag.empty() || tag == language ? Context() : ContextFor(tag);
+    const std::string families = fmt::format("{}{}Noto Sans,Noto Sans Thai,Noto Sans CJK {}", family,
+                                             family.empty() ? "" : ",", CjkRegion(pango_context_get_language(chosen)));
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), families.c_str());
     pango_font_description_set_absolute_size(font.get(), SHAPING_EM * PANGO_SCALE);
-    OwnedObject<PangoLayout> layout(pango_layout_new(Context()));
+    OwnedObject<PangoLayout> layout(pango_layout_new(chosen));
     pango_layout_set_font_description(layout.get(), font.get());
     return layout;
 }
@@ -73,10 +72,20 @@ OwnedObject<PangoLayout> Fonts::NewLayout(const std::string& family) {
 PangoContext* Fonts::Context() {
     if (!context) {
         if (configuration.joinable()) configuration.join();
-        context = MakeContext();
+        const OwnedObject<PangoFontMap> fontMap(pango_cairo_font_map_new());
+        context = MakeContext(fontMap.get());
         SetLanguage(language);
     }
     return context.get();
+}
+
+PangoContext* Fonts::ContextFor(const std::string& tag) {
+    OwnedObject<PangoContext>& other = otherContexts[tag];
+    if (!other) {
+        other = MakeContext(pango_context_get_font_map(Context()));
+        pango_context_set_language(other.get(), pango_language_from_string(tag.c_str()));
+    }
+    return other.get();
 }
 
 }  // namespace render

@@ -63,8 +63,8 @@ void DropLastLetter(std::string& text) {
 
 }  // namespace
 
-TextLayout::TextLayout(Fonts& fonts, const Label& label)
-    : style(label.style), rich(label), layout(fonts.NewLayout(style.family)) {
+TextLayout::TextLayout(Fonts& fonts, const Label& label, const std::string& tag)
+    : style(label.style), rich(label), layout(fonts.NewLayout(style.family, tag)) {
     style.size = std::max(style.size, LEAST_SIZE);
     style.minScale = std::clamp(style.minScale, LEAST_SHRINK, 1.f);
     SetText(rich.text, style.wrap);

@@ -16,7 +16,8 @@ public:
     };
 
     /// Call `WrapTo` or `FitInto` before asking for sizes or outlines.
-    TextLayout(Fonts& fonts, const Label& label);
+    /// For a text of the language of `tag`, or of the fonts' own when none is given.
+    TextLayout(Fonts& fonts, const Label& label, const std::string& tag = {});
 
     /// How far the ink of a text whose largest size is `em` can reach out of its box.
     static Vec2 Overhang(float em, Vec2 box);

@@ -60,6 +60,15 @@ Vec2 TextPainter::Measure(const Label& label, float maxWidth) {
     return measured.size;
 }
 
+void TextPainter::MeasureAhead(const Label& label, const std::string& tag) {
+    if (label.style.wrap) return;
+    measurements.Get(KeyOf(label, &tag).Add(INFINITY), [&] {
+        TextLayout layout(fonts, label, tag);
+        layout.WrapTo(INFINITY);
+        return Measurement{layout.Size()};
+    });
+}
+
 PixelRect TextPainter::Bounds(const DrawItem& item, const Label& label) {
     if (label.text.empty() || label.style.size <= 0) return {};
     const bool hasSizeTags = label.text.find("<size=") != std::string::npos;
@@ -88,11 +97,11 @@ const TextPainter::RasterizedText& TextPainter::RasterizedFor(const DrawItem& it
                      [&] { return Rasterize(label, item.rect.size, scale.Value()); });
 }
 
-CacheKey& TextPainter::KeyOf(const Label& label) {
+CacheKey& TextPainter::KeyOf(const Label& label, const std::string* tag) {
     const TextStyle& style = label.style;
     key.Restart().Add(style.size, style.minScale, style.align, style.vAlign, style.bold, style.wrap,
                       style.tightFigures);
-    return key.AddText(label.text).AddText(style.family).AddText(fonts.Language());
+    return key.AddText(label.text).AddText(style.family).AddText(tag ? *tag : fonts.Language());
 }
 
 TextPainter::RasterizedText TextPainter::Rasterize(const Label& label, Vec2 box, float scale) {

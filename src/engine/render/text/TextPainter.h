@@ -15,6 +15,8 @@ public:
 
     void SetPixelsPerUnit(float scale);
     Vec2 Measure(const Label& label, float maxWidth);
+    /// Measures ahead a label that does not wrap, for when the language of `tag` is the fonts' own.
+    void MeasureAhead(const Label& label, const std::string& tag);
     static PixelRect Bounds(const DrawItem& item, const Label& label);
     /// Rasterises the text for the item now, as painting it would.
     void Prepare(const DrawItem& item, const Label& label);
@@ -42,7 +44,7 @@ private:
     };
 
     const RasterizedText& RasterizedFor(const DrawItem& item, const Label& label, const RasterScale& scale);
-    CacheKey& KeyOf(const Label& label);
+    CacheKey& KeyOf(const Label& label, const std::string* tag = nullptr);
     RasterizedText Rasterize(const Label& label, Vec2 box, float scale);
 
     Fonts& fonts;
