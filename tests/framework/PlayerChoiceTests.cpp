@@ -113,8 +113,8 @@ TEST_F(PlayerChoiceTest, ALanguageWithoutAFileRefreshesTheTextsInEnglish) {
 }
 
 /// A language chosen in the window changes the texts only once the fonts of its script are loaded, over a few frames;
-/// a second choice meanwhile ends the first at once, and the last one stays.
-TEST_F(PlayerChoiceTest, AChosenLanguageTakesOverOnceItsFontsAreLoadedAndTheLastChoiceStays) {
+/// a second choice meanwhile drops the first, which neither shows nor says that it was chosen.
+TEST_F(PlayerChoiceTest, AChosenLanguageTakesOverOnceItsFontsAreLoadedAndOnlyTheLastOfQuickChoicesShows) {
     auto& text = Scene().Add<Text>();
     Scene().Add<LocalizationText>("EASY");
     Frame();
@@ -125,10 +125,13 @@ TEST_F(PlayerChoiceTest, AChosenLanguageTakesOverOnceItsFontsAreLoadedAndTheLast
     EXPECT_EQ(manager.Language(), "English");
     EXPECT_TRUE(Engine::Current().AwaitsWarmUp());
     manager.ChangeLanguage("Korean", {}, note);
-    EXPECT_EQ(changed, std::vector<std::string>{"Japanese"});
+    EXPECT_EQ(manager.Language(), "English");
+    EXPECT_EQ(text.GetText(), "Easy");
+    manager.ChangeLanguage("German", {}, note);
+    EXPECT_TRUE(changed.empty());
     for (int frame = 0; frame < 300 && Engine::Current().AwaitsWarmUp(); ++frame) Frame();
-    EXPECT_EQ(changed, (std::vector<std::string>{"Japanese", "Korean"}));
-    EXPECT_EQ(manager.Language(), "Korean");
+    EXPECT_EQ(changed, std::vector<std::string>{"German"});
+    EXPECT_EQ(manager.Language(), "German");
     EXPECT_EQ(text.GetText(), Localize("EASY"));
     EXPECT_NE(text.GetText(), "Easy");
 }

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <set>
 #include <span>
 
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/Localize.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/toast/Toast.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "support/AppTest.h"
@@ -135,6 +138,31 @@ TEST_F(Settings, ALanguageIsChosenByItsOwnName) {
     log.TakeError("no language file");
     EXPECT_EQ(LocalizationManager::GetInstance().Language(), "German");
     EXPECT_LT(ElementNamed("German").rect.y, ElementNamed("English").rect.y);
+}
+
+// A player who tries one language after another sees each change said in the language on screen, and the last one
+// said last: the toast of a language that has since been left goes at once.
+TEST_F(Settings, QuickChoicesOfLanguageEachSayTheirChangeOnlyWhileTheyShow) {
+    Playing::LaunchPastFirstRun(*this);
+    Open("settings");
+    Open("language");
+    std::vector<std::string> said;
+    for (const char* language : {"Japanese", "German", "Thai"}) {
+        Tap(language);
+        WaitUntil([language] { return LocalizationManager::GetInstance().Language() == language; });
+        Wait(0.5);
+        said.push_back(TextOf("toast_text"));
+        EXPECT_EQ(said.back(), Localize("MODIFY_LANG_SUC")) << language;
+    }
+    EXPECT_EQ(std::set<std::string>(said.begin(), said.end()).size(), 3u);
+    // Nothing in another language follows the last one.
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Wait(1.0 / 60);
+        if (IsVisible("toast_text")) {
+            EXPECT_EQ(TextOf("toast_text"), said.back());
+        }
+    }
+    EXPECT_FALSE(Toast::Instance()->Showing());
 }
 
 }  // namespace

@@ -38,10 +38,15 @@ void LanguageSelectPopup::SelectLanguage(std::string_view lan) {
                                                           DelayCall();
                                                           // Once the new texts have been laid out and painted, which
                                                           // would otherwise share a frame with placing it.
-                                                          Invoke(TOAST_DELAY, [] {
-                                                              if (Toast* toast = Toast::Instance())
-                                                                  toast->ShowToast(Localize(TOAST_KEY),
-                                                                                   Toast::ToastType::WarningText);
-                                                          });
+                                                          Invoke(TOAST_DELAY, [this] { SayTheChange(); });
                                                       }));
+}
+
+/// In the new language; what an earlier choice said, in the language that has just been left, goes.
+void LanguageSelectPopup::SayTheChange() {
+    Toast* toast = Toast::Instance();
+    if (!toast) return;
+    toast->Withdraw(said);
+    said = Localize(TOAST_KEY);
+    toast->ShowToast(said, Toast::ToastType::WarningText);
 }

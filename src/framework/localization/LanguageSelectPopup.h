@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
 private:
     void OnShowing(const Pellorin::PopupData& inData) override;
     void DelayCall();
+    void SayTheChange();
 
     View view;
+    /// The toast of the last change.
+    std::string said;
 };

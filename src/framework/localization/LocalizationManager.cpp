@@ -92,6 +92,8 @@ void LocalizationManager::SetLanguage(std::string_view lan) {
 
 void LocalizationManager::ChangeLanguage(std::string_view lan, const std::vector<std::string_view>& moreKeys,
                                          std::function<void()> then) {
+    // A choice made while the last one still loads drops that one: only the newest shows, and says so.
+    const int change = ++changesAsked;
     // In samples of a few lines each, so that a part of the loading never takes long.
     constexpr std::size_t SAMPLE_BYTES = 160;
     const Texts texts = ParseTexts(ReadLanguageFile(lan));
@@ -120,7 +122,8 @@ void LocalizationManager::ChangeLanguage(std::string_view lan, const std::vector
     const LanguageInfo* known = FindLanguage(lan);
     Engine::Current().WarmUpFonts(
         std::move(samples), std::string((known ? *known : LANGUAGES.front()).tag),
-        [language = std::string(lan), then = std::move(then)] {
+        [language = std::string(lan), then = std::move(then), change] {
+            if (change != GetInstance().changesAsked) return;
             GetInstance().SetLanguage(language);
             if (then) then();
         },

@@ -56,7 +56,8 @@ public:
     /// Stores the choice, loads its texts and refreshes every handler. A language without a file shows English.
     void SetLanguage(std::string_view lan);
     /// The same, once what the new texts on screen and those of `moreKeys` need to show, such as the fonts of their
-    /// script, has been loaded over the next frames, a little in each. `then` follows it.
+    /// script, has been loaded over the next frames, a little in each. `then` follows it. A second change asked for
+    /// meanwhile replaces this one, which then neither happens nor calls `then`.
     void ChangeLanguage(std::string_view lan, const std::vector<std::string_view>& moreKeys,
                         std::function<void()> then);
     /// One of the names above.
@@ -86,5 +87,7 @@ private:
     platform::Locale locale{"en"};
     Texts dic;
     std::set<std::string> missingKeys;
+    /// How many times `ChangeLanguage` was called, which tells the newest change from those it replaced.
+    int changesAsked = 0;
     Pellorin::WeakList<ILocalizationHandler> localizationHandlers;
 };

@@ -41,9 +41,10 @@ void Toast::OnFirstFrame() {
 }
 
 void Toast::ShowToast(std::string msg, ToastType toastType) {
-    if (showing) return msgs.push({std::move(msg), toastType});
+    if (showing) return msgs.push_back({std::move(msg), toastType});
     view.toastIcon->SetSprite(view.toastIcons.at(static_cast<int>(toastType)));
     view.msgContent->SetText(msg);
+    shown = std::move(msg);
     showing = true;
     GetNode().SetActive(true);
     Settle();
@@ -51,6 +52,13 @@ void Toast::ShowToast(std::string msg, ToastType toastType) {
     GetNode().Group().SetAlpha(0);
     SlideIn();
     Invoke(SHOW_SECONDS, [this] { HideToast(); });
+}
+
+void Toast::Withdraw(const std::string& msg) {
+    std::erase_if(msgs, [&msg](const ToastData& queued) { return queued.msg == msg; });
+    if (!showing || leaving || shown != msg) return;
+    CancelInvokes();
+    HideToast();
 }
 
 /// A popup or screen that opens while the toast shows is seen here before the frame after its opening is drawn, and
@@ -106,6 +114,6 @@ void Toast::CheckMessages() {
     showing = false;
     if (msgs.empty()) return view.msgContent->SetText("");
     ToastData next = std::move(msgs.front());
-    msgs.pop();
+    msgs.pop_front();
     ShowToast(std::move(next.msg), next.toastType);
 }

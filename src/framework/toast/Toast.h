@@ -1,6 +1,6 @@
 #pragma once
 
-#include <queue>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -34,6 +34,8 @@ public:
 
     /// Shows the message now, or after those that came before it.
     void ShowToast(std::string msg, ToastType toastType);
+    /// Takes back a message that no longer holds: it leaves the queue, or, when it shows, goes at once.
+    void Withdraw(const std::string& msg);
     bool Showing() const { return showing; }
 
 private:
@@ -56,7 +58,9 @@ private:
     void CheckMessages();
 
     View view;
-    std::queue<ToastData> msgs;
+    std::deque<ToastData> msgs;
+    /// The message that shows or is leaving.
+    std::string shown;
     bool showing = false;
     bool leaving = false;
     /// 1 for a toast that comes in from above, -1 from below.
