@@ -19,6 +19,8 @@ constexpr std::string_view WINDOW_GONE = "Another program destroyed the game's w
 // What Xlib's handlers, which take no context, need.
 WindowLoss* active = nullptr;
 ::Window watched = 0;
+/// The game destroys the watched window itself.
+bool lettingGo = false;
 XErrorHandler nextErrorHandler = nullptr;
 XIOErrorHandler nextConnectionHandler = nullptr;
 
@@ -30,7 +32,12 @@ int OnConnectionLost(Display* /*display*/) {
 /// Once the window is destroyed, any request that names it fails. Other errors are SDL's business, or Xlib's.
 int OnError(Display* display, XErrorEvent* error) {
     const bool aboutWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
-    if (aboutWindow && watched != 0 && error->resourceid == watched) active->End(WINDOW_GONE);
+    if (aboutWindow && watched != 0 && error->resourceid == watched) {
+        if (!lettingGo) active->End(WINDOW_GONE);
+        // Sent before the game destroyed it, on another connection, a request may reach the server after: SDL wakes
+        // its own wait with a message to the window whenever an event comes in, a close among them.
+        return 0;
+    }
     return nextErrorHandler ? nextErrorHandler(display, error) : 0;
 }
 
@@ -46,12 +53,14 @@ WindowLoss::~WindowLoss() {
     XSetErrorHandler(nextErrorHandler);
     XSetIOErrorHandler(nextConnectionHandler);
     watched = 0;
+    lettingGo = false;
     active = nullptr;
 }
 
 void WindowLoss::Watch(SDL_Window* window) {
-    watched = 0;
+    lettingGo = !window;
     if (!window) return;
+    watched = 0;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
@@ -63,7 +72,9 @@ void WindowLoss::Watch(SDL_Window* window) {
 void WindowLoss::Notice(const SDL_SysWMmsg& message) {
     if (message.subsystem != SDL_SYSWM_X11) return;
     const XEvent& event = message.msg.x11.event;
-    if (event.type == DestroyNotify && watched != 0 && event.xdestroywindow.window == watched) End(WINDOW_GONE);
+    if (event.type == DestroyNotify && !lettingGo && watched != 0 && event.xdestroywindow.window == watched) {
+        End(WINDOW_GONE);
+    }
 }
 
 void WindowLoss::End(std::string_view why) {

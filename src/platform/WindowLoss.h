@@ -24,7 +24,7 @@ public:
     WindowLoss& operator=(const WindowLoss&) = delete;
 
     /// From now on, errors about this window, and its destruction, end the run. Does nothing away from X. Null, for a
-    /// window that the game itself is about to destroy, watches none.
+    /// window that the game itself is about to destroy, lets go of it: errors that still name it are then ignored.
     void Watch(SDL_Window* window);
     /// Hears every event of the display, for the one that tells that another program destroyed the window.
     void Notice(const SDL_SysWMmsg& message);

@@ -20,6 +20,11 @@
 #include "support/OtherXClient.h"
 #include "support/TempFolder.h"
 
+// Xlib's names would clash with gtest's, were it included first.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
 namespace platform {
 namespace {
 
@@ -160,6 +165,36 @@ TEST(WindowLoss, AWindowDestroyedWhileNothingIsDrawnEndsTheRunOnceSaved) {
     };
     EXPECT_EXIT(destroyedWhileWaiting(), testing::ExitedWithCode(EXIT_FAILURE),
                 "Saving\n.*Another program destroyed the game's window. The game is saved and quits");
+}
+
+/// SDL wakes its own wait by sending the window a message on a second connection whenever an event comes in, a close
+/// among them; the server may take that message only once the game, quitting, has destroyed the window. The error it
+/// answers is no loss of the window, and must not end the run as Xlib would.
+TEST(WindowLoss, ARequestThatNamesTheWindowOnceTheGameHasDestroyedItIsHarmless) {
+    if (std::system("command -v Xvfb >/dev/null") != 0) GTEST_SKIP() << "Xvfb is not installed";
+    const OwnDisplay display;
+    const auto closeThenHearOfTheWindow = [] {
+        WindowLoss loss([] { std::fputs("Saving\n", stderr); });
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) std::_Exit(2);
+        SDL_Window* window = SDL_CreateWindow("Sudoku", 0, 0, 540, 960, 0);
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!window || !SDL_GetWindowWMInfo(window, &info)) std::_Exit(3);
+        loss.Watch(window);
+        loss.Watch(nullptr);
+        SDL_DestroyWindow(window);
+        Display* other = XOpenDisplay(nullptr);
+        XEvent message{};
+        message.xclient = {.type = ClientMessage, .window = info.info.x11.window, .format = 8};
+        XSendEvent(other, info.info.x11.window, False, NoEventMask, &message);
+        XSync(other, False);
+        XCloseDisplay(other);
+        SDL_Quit();
+        std::fputs("Quit in good order\n", stderr);
+        std::exit(EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(closeThenHearOfTheWindow(), testing::ExitedWithCode(EXIT_SUCCESS), "^Quit in good order\n$");
 }
 
 TEST(Random, RepeatsForASeedAndKeepsToItsRanges) {

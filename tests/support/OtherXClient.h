@@ -22,7 +22,7 @@ x.XOpenDisplay.argtypes = [ctypes.c_char_p]
 x.XInternAtom.restype = ctypes.c_ulong
 x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XFlush.argtypes = [ctypes.c_void_p]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 class Message(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                 ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
@@ -37,7 +37,8 @@ event.message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
 event.message.format = 32
 event.message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
 x.XSendEvent(display, event.message.window, 0, 0, ctypes.byref(event))
-x.XFlush(display)
+# The server drops what it has not yet read from a client that has hung up, so the script waits for the answer.
+x.XSync(display, 0)
 )";
 
 /// Takes the keyboard's focus from every window, as a desktop does while another program's window has it.
